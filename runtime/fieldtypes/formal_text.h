@@ -8,8 +8,8 @@ enum class FormalText {
 
     // Numbers
     ZahlNichtGanz = 1,
-    ZahlFormat = 2,
-    ZahlFormatMitVorzeichen = 3,
+    ZahlFestkomma = 2,
+    ZahlFestkommaMitVorzeichen = 3,
     ZahlNachkommastellenBereich = 4,
     KeineZahl = 5,
     StelligkeitZuLang = 6,

@@ -12,9 +12,9 @@ std::string_view DefaultFehlerLookup::getFormalerFehlerText(FormalText fehlerId)
         case FormalText::ZahlNichtGanz:
         case FormalText::ZahlDezimalTrenner:
             return "Das Feld '$<fieldName>$' darf nur einen ganzzahligen Wert enthalten.";
-        case FormalText::ZahlFormat:
+        case FormalText::ZahlFestkomma:
             return "Das Feld '$<fieldName>$' muss vom Format '0<decimalSeparator><zeros>' mit genau <numberOfDecimalPlaces> Nachkommastellen sein. Leerzeichen oder <decimalSeparatorInvalid> sind nicht zulässig.";
-        case FormalText::ZahlFormatMitVorzeichen:
+        case FormalText::ZahlFestkommaMitVorzeichen:
             return "Das Feld '$<fieldName>$' muss vom Format '0<decimalSeparator><zeros>' oder '-0<decimalSeparator><zeros>' mit genau <numberOfDecimalPlaces> Nachkommastellen sein. Leerzeichen oder <decimalSeparatorInvalid> sind nicht zulässig.";
         case FormalText::ZahlNachkommastellenBereich:
             return "Das Feld '$<fieldName>$' muss eine Zahl mit <numberOfDecimalPlaces> bis <maxNumberOfDecimalPlaces> Nachkommastellen sein. Leerzeichen oder <decimalSeparatorInvalid> sind nicht zulässig.";

@@ -43,7 +43,13 @@ public:
     int getMaxDarstellungsLaengeBereich(std::string_view muster, std::string_view eigenerTrenner) const;
 
 private:
+    struct BereichsForm {
+        std::string_view muster;
+        std::string_view trenner;
+    };
+
     void pruefeTrenner() const;
+    std::string schreibeBereichUm(std::string_view wert, BereichsForm von, BereichsForm nach, JahresModus modus) const;
 
     // These three are given together or not at all.
     std::optional<std::string> datumTrenner_;

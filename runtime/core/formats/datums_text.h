@@ -20,7 +20,12 @@ struct DatumsText {
 
 /// The numbers that a date text holds, not yet checked against the calendar.
 struct DatumsTeile {
-    std::optional<int> tag, monat, jahr, stunde, minute, sekunde;
+    std::optional<int> tag{};
+    std::optional<int> monat{};
+    std::optional<int> jahr{};
+    std::optional<int> stunde{};
+    std::optional<int> minute{};
+    std::optional<int> sekunde{};
 };
 
 /// Whether a month or day that is not given stands for the first or for the last one.

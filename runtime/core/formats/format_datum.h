@@ -4,6 +4,7 @@
 
 #include "runtime/core/formats/format_definition.h"
 #include "runtime/core/formats/format_records.h"
+#include "runtime/fieldtypes/formal_text.h"
 
 namespace durvanrules_39_0 {
 
@@ -34,8 +35,9 @@ protected:
 
     bool istZuFrueh(const boost::posix_time::ptime& zeitpunkt) const;
 
-    /// How messages write a pattern: "TT.MM.JJJJ" for "d.M.yyyy".
-    static std::string lesbaresMuster(std::string_view muster);
+    /// Reports an error whose text names the required format, here given as a pattern.
+    PruefErgebnis reportMitFormat(std::string_view key, FormalText nummer, std::string_view muster,
+                                  const PruefInformation& info) const;
 
 private:
     DatumFormat format_;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <compare>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <boost/any.hpp>
 
+#include "runtime/core/api/meta_entity.h"
 #include "runtime/core/formats/pruef_information.h"
 
 namespace durvanrules_39_0 {
@@ -28,8 +31,7 @@ public:
     /// The attribute "Feldtyp", such as "GeldBetragMitCent", "Enumeration" or "IBAN".
     std::string_view getFeldtyp() const { return feldtyp_; }
 
-    /// An attribute, or an empty value if the format has none under that key. Texts are std::string, numbers int,
-    /// switches bool and lists std::vector<std::string>.
+    /// An attribute by its key in `IMetaFeld`, or an empty value if the format has none under that key.
     const boost::any& getWert(std::string_view key) const;
 
     /// Checks a value in display form and reports the first thing that is wrong with it.
@@ -47,10 +49,13 @@ public:
     virtual int vergleiche(std::string_view a, std::string_view b) const = 0;
 
 protected:
-    /// `feldtyp` and the keys of the attributes must outlive the format.
+    /// `feldtyp` must outlive the format.
     IFormatDefinition(FormatTyp typ, std::string_view feldtyp);
 
-    void setWert(std::string_view key, boost::any value);
+    template <typename T>
+    void setWert(MetaKey<T> key, typename MetaKey<T>::Value value) {
+        attribute_[key] = std::move(value);
+    }
     void setLaengen(int minLaenge, int maxLaenge);
 
 private:
@@ -58,5 +63,10 @@ private:
     std::string_view feldtyp_;
     std::map<std::string_view, boost::any> attribute_;
 };
+
+/// An ordering as `vergleiche` answers it; 0 for values that have no order.
+constexpr int toVergleich(std::partial_ordering ordering) {
+    return std::is_gt(ordering) - std::is_lt(ordering);
+}
 
 }  // namespace durvanrules_39_0

@@ -24,6 +24,14 @@ struct ZahlFormat {
     bool geldbetrag = false;
     std::string_view minWert{};  ///< With a decimal point; empty for none.
     std::string_view maxWert{};
+
+    constexpr bool istGanzzahlig() const { return nachkommastellen == 0 && maxNachkommastellen < 1; }
+
+    /// The number of decimal places if it is fixed, else 0.
+    constexpr int festeNachkommastellen() const {
+        const bool fest = maxNachkommastellen == nachkommastellen || maxNachkommastellen == notSet;
+        return fest && nachkommastellen > 0 ? nachkommastellen : 0;
+    }
 };
 
 /// A free text.
@@ -76,7 +84,7 @@ struct VordefiniertFormat {
 
 struct EnumerationsWert {
     std::string_view wert{};
-    std::string_view oberflaechenwert{};                 ///< The display text; empty for none.
+    std::string_view oberflaechenwert{};                 ///< The display text; given for all values or for none.
     std::span<const std::string_view> kategorieWerte{};  ///< One for each category of the enumeration.
 };
 
