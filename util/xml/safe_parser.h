@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/XMLPScanToken.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+
+namespace kalvo::util::xml {
+
+/// The base of every SAX handler. It reports an entity declaration to `fatalError`, like any other parse error, and
+/// ends the parse there. Unless overridden, `fatalError` throws its `SAXParseException`.
+class SafeHandler : public xercesc::DefaultHandler {
+public:
+    void setDocumentLocator(const xercesc::Locator* locator) final { locator_ = locator; }
+    void internalEntityDecl(const XMLCh* name, const XMLCh* value) final;
+    void externalEntityDecl(const XMLCh* name, const XMLCh* publicId, const XMLCh* systemId) final;
+    void unparsedEntityDecl(const XMLCh* name, const XMLCh* publicId, const XMLCh* systemId,
+                            const XMLCh* notation) final;
+
+protected:
+    /// The parser's line and column; null before the parse.
+    const xercesc::Locator* locator() const { return locator_; }
+
+private:
+    [[noreturn]] void refuseEntity(const XMLCh* name);
+
+    const xercesc::Locator* locator_ = nullptr;
+};
+
+/// The parser for all XML that comes from outside. It resolves namespaces, does not validate, and reads nothing but
+/// the given text: no external DTD, no schema, no entity. Character data are never cut inside a surrogate pair.
+/// The host must have initialised Xerces. A parser serves one thread.
+class SafeParser {
+public:
+    /// The handler receives all content and errors, and must live as long as the parser is used.
+    explicit SafeParser(SafeHandler& handler);
+
+    /// Parses the whole text, without copying it. `systemId` names it in the parser's messages.
+    void parse(std::string_view text, const char* systemId);
+
+    /// Begins a parse in steps by reading the prolog; the text must stay alive until the last step. An `encoding`
+    /// overrides the document's own. Both return whether there is more to read.
+    bool parseFirst(std::string_view text, const char* systemId, const XMLCh* encoding = nullptr);
+    bool parseNext();
+
+    /// How many bytes of the text have been read, a byte order mark included; never more than its length.
+    /// May be asked in the handler's callbacks, and between steps while there is more to read.
+    std::size_t sourceOffset() const;
+
+    /// For further features and handlers.
+    xercesc::SAX2XMLReader& reader() { return *reader_; }
+
+private:
+    xercesc::InputSource& open(std::string_view text, const char* systemId);
+
+    std::unique_ptr<xercesc::MemBufInputSource> input_;
+    std::unique_ptr<xercesc::SAX2XMLReader> reader_;
+    xercesc::XMLPScanToken scanToken_;
+    std::size_t textLength_ = 0;
+    std::size_t markLength_ = 0;
+};
+
+}  // namespace kalvo::util::xml
