@@ -16,7 +16,7 @@ class IMetaFeld;
 struct FormPartRecord {
     std::int32_t number = 0;  ///< Its position among the form parts, from 0.
     std::string name{};       ///< Without "/", as in "EUER".
-    Index maxUsb = -2;        ///< The highest sub-area number, -2 when the form part has no sub-areas.
+    Index maxUsb = noLevel;        ///< The highest sub-area number, `noLevel` when the form part has no sub-areas.
 };
 
 /// All that is known of a field, in typed form: the fast way to what its `IMetaFeld` answers by key.
@@ -27,7 +27,7 @@ struct FieldRecord {
     std::string path{};
     Indexes maxIndices{};  ///< The highest index of each level: the form instance first, the row last.
     Index maxRows = 1;
-    Index maxUsb = -2;  ///< That of its form part.
+    Index maxUsb = noLevel;  ///< That of its form part.
     const FormPartRecord* formPart = nullptr;
     const IFormatDefinition* format = nullptr;  ///< Never null.
     std::string_view formatMark{};              ///< One letter, as in "%" or "C".

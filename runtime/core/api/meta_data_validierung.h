@@ -84,7 +84,7 @@ public:
     const std::string& getPfadName(std::string_view uniqueNameOrContainerPath) const;
     /// The unique name of a field; for a container its own path.
     const std::string& getUniqueName(std::string_view name) const;
-    /// The highest sub-area number; -2 without sub-areas and for an unknown name.
+    /// The highest sub-area number; `noLevel` without sub-areas and for an unknown name.
     Index getMaxUSB(std::string_view uniqueNameOrContainerPath) const;
 
     /// Null when there is no such container.

@@ -12,6 +12,12 @@
 
 namespace durvanrules_39_0 {
 
+/// For a limit that a table leaves open.
+inline constexpr Index notGiven = -1;
+
+/// The year of dates without one, in a data kind that has no assessment year.
+inline constexpr int yearWithoutVZ = 2000;
+
 /// A format record with its letter; see runtime/core/formats/field_format.h.
 struct FieldFormat;
 
@@ -80,7 +86,7 @@ struct FieldTable {
 struct MetaContainerBeschreibung {
     std::string_view path{};
     Index maxIndex = 0;                ///< 0: the container adds no index level to its fields.
-    Index maxUsb = -1;                 ///< The highest sub-area number, -1 for none.
+    Index maxUsb = notGiven;                 ///< The highest sub-area number.
     std::string_view indexFields{};    ///< Names or paths, separated by commas.
     std::string_view usbIndexField{};  ///< Form parts only: the path of the field that names the sub-area.
 };
@@ -89,7 +95,7 @@ struct MetaContainerBeschreibung {
 struct ReferenzBeschreibung {
     std::int32_t fieldNumber = 0;
     std::string_view indexes{};  ///< Separated by commas.
-    Index number = -2;
+    Index number = noLevel;
     std::string_view semanticIndex{};
     const ReferenzBeschreibung* nested = nullptr;  ///< The field that gives the semantic index when no text does.
 };
@@ -128,13 +134,13 @@ struct MetaDatenartBeschreibung {
     std::string_view datenart{};
     std::string_view langName{};
     int vz = 0;  ///< The assessment year, 0 for none.
-    int vzFuerDatumsErgaenzung = 2000;
+    int vzFuerDatumsErgaenzung = yearWithoutVZ;
     std::string_view appVersion{};
     std::string_view anwendung{};
     std::string_view version{};
     std::string_view branchUrsprung{};
     bool vzBasiert = false;
-    Index maxAnzahlUsb = -1;  ///< -1 for none.
+    Index maxAnzahlUsb = notGiven;
     std::string_view zvServletname{};
     std::string_view zvHostname{};
     bool feldnamenEindeutig = false;

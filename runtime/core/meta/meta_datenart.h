@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/core/api/meta_datenart.h"
+#include "runtime/core/meta/meta_data_validierung_intern.h"
+#include "runtime/core/meta/meta_entity.h"
+
+namespace durvanrules_39_0 {
+
+/// The meta data of a data kind, built from a rule set's tables. Whoever builds it calls the setters before anyone
+/// else sees it; from then on it never changes, and threads may share it.
+class MetaDatenartVZApp : public IMetaDatenartVZApp {
+public:
+    /// Throws std::invalid_argument for tables that do not fit together, and std::out_of_range for a year of date
+    /// completion outside the calendar.
+    MetaDatenartVZApp(const MetaDatenartBeschreibung& description, const MetaTables& tables);
+
+    /// Without the take-over keys that do not apply to this data kind.
+    const MetaKeySet& getErlaubteSchluessel() const override { return exposedKeys_; }
+    const std::string& getName() const override { return name_; }
+    const boost::any& getWert(std::string_view key) const override;
+    boost::any getWertParams(std::string_view key, const MetaParams& params) const override;
+
+    const IMetaDataValidierung& getMetaDataValidierung() const override { return typed_; }
+    IMetaDataValidierung& getMetaDataValidierung() { return typed_; }
+
+    void setXMLReader(std::unique_ptr<const IXMLReader> reader);
+    void setXMLWriter(std::unique_ptr<const IXMLWriter> writer);
+
+private:
+    const IMetaFeld* findFeld(std::string_view name) const;
+
+    std::string name_;
+    MetaKeySet exposedKeys_;
+    MetaEntity values_;
+    MetaDataValidierungIntern typed_;
+    std::unique_ptr<const IXMLReader> xmlReader_;
+    std::unique_ptr<const IXMLWriter> xmlWriter_;
+};
+
+}  // namespace durvanrules_39_0
