@@ -20,4 +20,8 @@ std::string_view pathPrefix(std::string_view path, std::int32_t depth) {
     return path.substr(0, end);
 }
 
+std::string_view lastSegment(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
 }  // namespace durvanrules_39_0

@@ -14,4 +14,7 @@ std::int32_t pathDepth(std::string_view path);
 /// The path's first `depth` + 1 segments, or all of it when it has fewer: "/A/B" for "/A/B/C" and 1.
 std::string_view pathPrefix(std::string_view path, std::int32_t depth);
 
+/// The text after the last "/"; the whole text when there is none.
+std::string_view lastSegment(std::string_view path);
+
 }  // namespace durvanrules_39_0
