@@ -44,4 +44,8 @@ private:
     std::map<std::pair<std::string, std::string>, std::string> werte_;
 };
 
+inline std::string_view getWert(const DarstellungsInformation& darstellung, std::string_view key) {
+    return darstellung.getWert(key);
+}
+
 }  // namespace durvanrules_39_0

@@ -43,4 +43,9 @@ private:
     char dezimalTrenner_;
 };
 
+/// A decimal separator as a regular expression writes it; `komma` as `isKommaTrenner` answers it.
+constexpr std::string_view dezimalTrennerRegex(bool komma) {
+    return komma ? "," : "\\.";
+}
+
 }  // namespace durvanrules_39_0
