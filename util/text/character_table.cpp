@@ -526,9 +526,12 @@ constexpr std::array<CharacterInfo, 481> characterTable{
 
 static_assert(std::ranges::is_sorted(characterTable, {}, &CharacterInfo::code));
 
+constexpr CharacterInfo placeholder{};
+
 /// Nearly every character of a German text has a low code, so those are looked up without a search.
 constexpr auto lowCodes = [] {
     std::array<CharacterInfo, 512> records{};
+    records.fill(placeholder);  // GCC 12 emits zeros for some records that are left at their default values.
     for (const CharacterInfo& info : characterTable) {
         if (info.code < records.size()) {
             records[info.code] = info;
@@ -536,8 +539,6 @@ constexpr auto lowCodes = [] {
     }
     return records;
 }();
-
-constexpr CharacterInfo placeholder{};
 
 }  // namespace
 
