@@ -40,8 +40,12 @@ public:
 
     bool isLeer() const { return werte_.empty(); }
 
+    /// All options, by key and qualifier.
+    using Werte = std::map<std::pair<std::string, std::string>, std::string>;
+    const Werte& getWerte() const { return werte_; }
+
 private:
-    std::map<std::pair<std::string, std::string>, std::string> werte_;
+    Werte werte_;
 };
 
 inline std::string_view getWert(const DarstellungsInformation& darstellung, std::string_view key) {

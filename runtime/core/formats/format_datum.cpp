@@ -53,12 +53,18 @@ FormatDefinitionDatum::FormatDefinitionDatum(FormatTyp typ, std::string_view fel
     setWert(IMetaFeld::KEY_Format, replaceChar(replaceChar(std::string(gesamtMuster), 'd', 'T'), 'y', 'J'));
 }
 
-ptime FormatDefinitionDatum::getZeitpunkt(std::string_view wert, int jahr) const {
+ptime FormatDefinitionDatum::getZeitpunkt(std::string_view wert, int jahr, DatumsErgaenzung ergaenzung) const {
     DatumsText datum{std::string(wert), std::string(format_.muster)};
-    if (istTeilbekanntErlaubt()) {
-        ergaenzeTeilbekanntesDatum(datum, DatumsErgaenzung::Anfang);
-    }
     ergaenzeJahr(datum, jahr);
+    try {
+        if (istTeilbekanntErlaubt()) {
+            ergaenzeTeilbekanntesDatum(datum, ergaenzung);
+        }
+        ergaenzeMonatUndTag(datum, ergaenzung);
+    } catch (const std::exception&) {
+        // The last day of a month that does not exist.
+        return {};
+    }
     return parseOrNotADate(datum);
 }
 

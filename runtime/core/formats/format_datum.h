@@ -2,6 +2,7 @@
 
 #include <boost/date_time/posix_time/ptime.hpp>
 
+#include "runtime/core/formats/datums_text.h"
 #include "runtime/core/formats/format_definition.h"
 #include "runtime/core/formats/format_records.h"
 #include "runtime/fieldtypes/formal_text.h"
@@ -19,9 +20,10 @@ public:
     virtual std::string_view getFormatPlatzhalter() const { return "<dateFormat>"; }
     bool istTeilbekanntErlaubt() const { return format_.teilBekanntArt != TeilBekanntArt::Bekannt; }
 
-    /// The earliest moment that a value in internal form may stand for, in `jahr` if it has no year of its own;
+    /// The first or the last day that a value in internal form may stand for, in `jahr` if it has no year of its own;
     /// not-a-date-time if it does not parse.
-    boost::posix_time::ptime getZeitpunkt(std::string_view wert, int jahr) const;
+    boost::posix_time::ptime getZeitpunkt(std::string_view wert, int jahr,
+                                          DatumsErgaenzung ergaenzung = DatumsErgaenzung::Anfang) const;
 
     PruefErgebnis pruefeFormat(const PruefInformation& info, const IMetaDataValidierung& validierung) const override;
     std::string konvertiere(std::string_view wert, const DarstellungsInformationIntern& darstellung,

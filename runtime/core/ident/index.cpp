@@ -1,10 +1,30 @@
 #include "runtime/core/ident/index.h"
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 #include <string>
 
+#include <boost/lexical_cast/bad_lexical_cast.hpp>
+
 namespace durvanrules_39_0 {
+
+bool isUnresolved(IndexSpan indexes) {
+    return std::ranges::find(indexes, unresolvedIndex) != indexes.end();
+}
+
+Index parseIndex(std::string_view text) {
+    if (text.starts_with('+') && !text.starts_with("+-")) {
+        text.remove_prefix(1);
+    }
+    Index index = 0;
+    const char* const end = text.data() + text.size();
+    const std::from_chars_result result = std::from_chars(text.data(), end, index);
+    if (result.ec != std::errc{} || result.ptr != end) {
+        throw boost::bad_lexical_cast();
+    }
+    return index;
+}
 
 Indexes subVector(IndexSpan source, std::size_t from, std::size_t to) {
     if (from > source.size() || from > to) {

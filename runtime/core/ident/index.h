@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace durvanrules_39_0 {
@@ -23,6 +24,12 @@ inline constexpr Index semanticIndex = -4;
 inline constexpr Index unresolvedIndex = -5;
 /// In a position or a lower bound: the level runs over the semantic keys that the data holds.
 inline constexpr Index textLevel = -6;
+
+/// Whether one of the indexes is an `unresolvedIndex`.
+bool isUnresolved(IndexSpan indexes);
+
+/// Reads a whole text of an optional sign and digits. Throws boost::bad_lexical_cast for any other.
+Index parseIndex(std::string_view text);
 
 /// The elements of `source` from `from` up to, not including, `to`, padded with `anyIndex` past its end. Empty when
 /// `from` is the size of `source`. Throws std::invalid_argument when `from` lies past the end or past `to`.

@@ -119,4 +119,12 @@ std::optional<RtInternalIdentifier> containerIdentifier(const RtInternalIdentifi
                                 identifier.getNumber());
 }
 
+void addContainersAbove(const RtInternalIdentifier& identifier, std::string_view fieldPath,
+                        const std::function<bool(const RtInternalIdentifier&)>& add) {
+    std::optional<RtInternalIdentifier> container = containerIdentifier(identifier, fieldPath);
+    while (container && add(*container)) {
+        container = containerIdentifier(*container, container->getPath());
+    }
+}
+
 }  // namespace durvanrules_39_0

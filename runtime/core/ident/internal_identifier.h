@@ -100,6 +100,10 @@ std::string parentPath(std::string_view path);
 std::optional<RtInternalIdentifier> containerIdentifier(const RtInternalIdentifier& identifier,
                                                         std::string_view fieldPath);
 
+/// Hands the containers above `identifier` to `add`, from the inside out, until it answers that it had one already.
+void addContainersAbove(const RtInternalIdentifier& identifier, std::string_view fieldPath,
+                        const std::function<bool(const RtInternalIdentifier&)>& add);
+
 }  // namespace durvanrules_39_0
 
 template <>
