@@ -1,11 +1,12 @@
 #include "util/xml/safe_parser.h"
 
 #include <algorithm>
-#include <string>
 
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/XMLUni.hpp>
+
+#include "util/xml/abstract_xml_document_handler.h"
 
 namespace kalvo::util::xml {
 namespace {
@@ -36,13 +37,38 @@ void SafeHandler::unparsedEntityDecl(const XMLCh* name, const XMLCh* /*publicId*
 // Refusing the declaration stops more than a limit on expansions would: the parser does not count those in the
 // default value of an attribute.
 void SafeHandler::refuseEntity(const XMLCh* name) {
-    const std::u16string message = std::u16string(u"Entity-Deklarationen sind nicht erlaubt: ") + name;
+    refuse(std::u16string(u"Entity-Deklarationen sind nicht erlaubt: ") + name);
+}
+
+void SafeHandler::refuse(const std::u16string& message) {
     const xercesc::SAXParseException error(message.c_str(), *locator_);
     fatalError(error);
     throw error;
 }
 
-SafeParser::SafeParser(SafeHandler& handler) : reader_(xercesc::XMLReaderFactory::createXMLReader()) {
+class SafeParser::DepthGuard : public AbstractXmlDocumentHandler {
+public:
+    explicit DepthGuard(SafeHandler& handler) : handler_(handler) {}
+
+    void startDocument() override { depth_ = 0; }
+
+    void startElement(const xercesc::XMLElementDecl&, unsigned, const XMLCh*,
+                      const xercesc::RefVectorOf<xercesc::XMLAttr>&, XMLSize_t, bool isEmpty, bool) override {
+        if (depth_ == maxDepth) {
+            handler_.refuse(u"Die Elemente sind zu tief verschachtelt");
+        }
+        depth_ += isEmpty ? 0 : 1;
+    }
+
+    void endElement(const xercesc::XMLElementDecl&, unsigned, bool, const XMLCh*) override { --depth_; }
+
+private:
+    SafeHandler& handler_;
+    std::size_t depth_ = 0;
+};
+
+SafeParser::SafeParser(SafeHandler& handler)
+    : depthGuard_(std::make_unique<DepthGuard>(handler)), reader_(xercesc::XMLReaderFactory::createXMLReader()) {
     using xercesc::XMLUni;
     reader_->setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
     reader_->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
@@ -58,7 +84,10 @@ SafeParser::SafeParser(SafeHandler& handler) : reader_(xercesc::XMLReaderFactory
     reader_->setErrorHandler(&handler);
     reader_->setDeclarationHandler(&handler);
     reader_->setDTDHandler(&handler);
+    reader_->installAdvDocHandler(depthGuard_.get());
 }
+
+SafeParser::~SafeParser() = default;
 
 void SafeParser::parse(std::string_view text, const char* systemId) {
     reader_->parse(open(text, systemId));

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -21,6 +22,9 @@ public:
     void unparsedEntityDecl(const XMLCh* name, const XMLCh* publicId, const XMLCh* systemId,
                             const XMLCh* notation) final;
 
+    /// Reports a parse error at the present place, and throws it unless `fatalError` throws something else.
+    [[noreturn]] void refuse(const std::u16string& message);
+
 protected:
     /// The parser's line and column; null before the parse.
     const xercesc::Locator* locator() const { return locator_; }
@@ -36,8 +40,12 @@ private:
 /// The host must have initialised Xerces. A parser serves one thread.
 class SafeParser {
 public:
+    /// An element inside this many others is a parse error: the parser's time grows with the square of the depth.
+    static constexpr std::size_t maxDepth = 1000;
+
     /// The handler receives all content and errors, and must live as long as the parser is used.
     explicit SafeParser(SafeHandler& handler);
+    ~SafeParser();
 
     /// Parses the whole text, without copying it. `systemId` names it in the parser's messages.
     void parse(std::string_view text, const char* systemId);
@@ -55,8 +63,11 @@ public:
     xercesc::SAX2XMLReader& reader() { return *reader_; }
 
 private:
+    class DepthGuard;
+
     xercesc::InputSource& open(std::string_view text, const char* systemId);
 
+    std::unique_ptr<DepthGuard> depthGuard_;
     std::unique_ptr<xercesc::MemBufInputSource> input_;
     std::unique_ptr<xercesc::SAX2XMLReader> reader_;
     xercesc::XMLPScanToken scanToken_;

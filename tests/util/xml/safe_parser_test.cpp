@@ -70,6 +70,17 @@ TEST(SafeParser, LoadsNoExternalDocumentTypeOrSchema) {
     EXPECT_EQ(recorder.content, "text");
 }
 
+TEST(SafeParser, RefusesEndlessNesting) {
+    std::string deepest = "<e/><e></e><e/>";
+    for (std::size_t depth = 1; depth < SafeParser::maxDepth; ++depth) {
+        deepest = "<a><e/>" + deepest + "</a>";
+    }
+    Recorder recorder;
+    recorder.parser.parse(deepest, "test");
+    EXPECT_THROW(recorder.parser.parse("<r>" + deepest + "</r>", "test"), xercesc::SAXParseException);
+    EXPECT_THAT(recorder.errors, ElementsAre("1: Die Elemente sind zu tief verschachtelt"));
+}
+
 TEST(SafeParser, CountsTheByteOrderMarkInItsOffsets) {
     using namespace std::string_view_literals;
     const std::pair<std::string_view, std::size_t> cases[] = {
