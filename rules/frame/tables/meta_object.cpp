@@ -5,6 +5,7 @@
 #include "rules/frame/tables/containers.h"
 #include "rules/frame/tables/data_kind.h"
 #include "rules/frame/tables/fields.h"
+#include "runtime/core/meta/mandatory_fields.h"
 
 namespace kalvo_77_2017 {
 namespace {
@@ -34,6 +35,7 @@ const durvanrules_39_0::IMetaDatenartVZApp& Meta_kalvo_77_2017::getInstance() {
 // There is no rule table: each rule carries its own number, message and reported field.
 Meta_kalvo_77_2017::Meta_kalvo_77_2017()
     : MetaDatenartVZApp(tables::dataKind, {.containers = tables::containers(), .fields = allFields()}) {
+    setAdditivPflichtfelder(durvanrules_39_0::getLokalePflichtInfos());
     getMetaDataValidierung().setErlaubteZeichen(permittedCharacters());
 }
 

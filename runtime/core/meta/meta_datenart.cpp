@@ -5,6 +5,8 @@
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
+#include "runtime/core/meta/mandatory_fields.h"
+
 namespace durvanrules_39_0 {
 namespace {
 
@@ -143,6 +145,7 @@ MetaDatenartVZApp::MetaDatenartVZApp(const MetaDatenartBeschreibung& description
     values_.set(KEY_IndexFields, typed_.hasIndexFields());
     setXMLReader(nullptr);
     setXMLWriter(nullptr);
+    setAdditivPflichtfelder({});
 }
 
 const boost::any& MetaDatenartVZApp::getWert(std::string_view key) const {
@@ -167,6 +170,9 @@ boost::any MetaDatenartVZApp::getWertParams(std::string_view key, const MetaPara
         const std::string& name = onlyText(params, "UniqueName");
         return typed_.isUniqueName(name) ? findFeld(name) : nullptr;
     }
+    if (key == KEY_PflichtFelder) {
+        return getPflichtFelder(*this, params);
+    }
     if (key == KEY_ZuordnungEinfuelldaten || key == KEY_ZuordnungBenoetigteZielFelder) {
         refuseSourceKey(key);
     }
@@ -181,6 +187,10 @@ void MetaDatenartVZApp::setXMLReader(std::unique_ptr<const IXMLReader> reader) {
 void MetaDatenartVZApp::setXMLWriter(std::unique_ptr<const IXMLWriter> writer) {
     xmlWriter_ = std::move(writer);
     values_.set(KEY_XMLWriter, xmlWriter_.get());
+}
+
+void MetaDatenartVZApp::setAdditivPflichtfelder(const std::vector<MetaLokalePflichtInfo>& records) {
+    values_.set(KEY_AdditivPflichtfeld, records);
 }
 
 const IMetaFeld* MetaDatenartVZApp::findFeld(std::string_view name) const {

@@ -30,6 +30,7 @@ public:
 
     void setXMLReader(std::unique_ptr<const IXMLReader> reader);
     void setXMLWriter(std::unique_ptr<const IXMLWriter> writer);
+    void setAdditivPflichtfelder(const std::vector<MetaLokalePflichtInfo>& records);
 
 private:
     const IMetaFeld* findFeld(std::string_view name) const;
