@@ -239,6 +239,8 @@ constexpr FieldTable groups[] = {
 
 }  // namespace
 
-std::span<const FieldTable> aveuerFields() { return groups; }
+std::span<const FieldTable> aveuerFields() {
+    return groups;
+}
 
 }  // namespace kalvo_77_2017::tables

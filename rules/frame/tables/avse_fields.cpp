@@ -249,6 +249,8 @@ constexpr FieldTable groups[] = {
 
 }  // namespace
 
-std::span<const FieldTable> avseFields() { return groups; }
+std::span<const FieldTable> avseFields() {
+    return groups;
+}
 
 }  // namespace kalvo_77_2017::tables

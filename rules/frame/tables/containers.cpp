@@ -92,6 +92,8 @@ constexpr MetaContainerBeschreibung table[] = {
 
 }  // namespace
 
-std::span<const MetaContainerBeschreibung> containers() { return table; }
+std::span<const MetaContainerBeschreibung> containers() {
+    return table;
+}
 
 }  // namespace kalvo_77_2017::tables

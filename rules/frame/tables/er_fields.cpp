@@ -334,6 +334,8 @@ constexpr FieldTable groups[] = {
 
 }  // namespace
 
-std::span<const FieldTable> erFields() { return groups; }
+std::span<const FieldTable> erFields() {
+    return groups;
+}
 
 }  // namespace kalvo_77_2017::tables

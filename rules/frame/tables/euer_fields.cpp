@@ -258,6 +258,8 @@ constexpr FieldTable groups[] = {
 
 }  // namespace
 
-std::span<const FieldTable> euerFields() { return groups; }
+std::span<const FieldTable> euerFields() {
+    return groups;
+}
 
 }  // namespace kalvo_77_2017::tables

@@ -18,7 +18,8 @@ inline constexpr std::uint32_t everyInstance[] = {0};
 inline constexpr FieldTraits mandatory{.mandatoryIn = everyInstance, .formMandatoryIn = everyInstance};
 inline constexpr FieldTraits mandatoryInItsForm{.formMandatoryIn = everyInstance};
 inline constexpr FieldTraits headerValue{.insertedMark = "E"};
-inline constexpr FieldTraits mandatoryHeaderValue{.mandatoryIn = everyInstance, .formMandatoryIn = everyInstance, .insertedMark = "E"};
+inline constexpr FieldTraits mandatoryHeaderValue{
+    .mandatoryIn = everyInstance, .formMandatoryIn = everyInstance, .insertedMark = "E"};
 inline constexpr FieldTraits signatureMark{.insertedMark = "S"};
 
 // The processing fills these in; a declaration that delivers one is refused.
@@ -49,13 +50,15 @@ inline constexpr std::string_view closingValueTotal = "Summe Buchwerte am Ende d
 inline constexpr std::string_view excessOpening = "Mehrbeträge zu Beginn des Gewinnermittlungszeitraums";
 inline constexpr std::string_view excessOpeningTotal = "Summe Mehrbeträge zu Beginn des Gewinnermittlungszeitraums";
 inline constexpr std::string_view shortfallOpening = "Minderbeträge zu Beginn des Gewinnermittlungszeitraums";
-inline constexpr std::string_view shortfallOpeningTotal = "Summe Minderbeträge zu Beginn des Gewinnermittlungszeitraums";
+inline constexpr std::string_view shortfallOpeningTotal =
+    "Summe Minderbeträge zu Beginn des Gewinnermittlungszeitraums";
 inline constexpr std::string_view neutralChange = "Gewinnneutrale Zu- und Abgänge";
 inline constexpr std::string_view neutralChangeTotal = "Summe gewinnneutrale Zu- und Abgänge";
 inline constexpr std::string_view excessChange = "Gewinnwirksame Erhöhung und Minderung der Mehrbeträge";
 inline constexpr std::string_view excessChangeTotal = "Summe gewinnwirksame Erhöhung und Minderung der Mehrbeträge";
 inline constexpr std::string_view shortfallChange = "Gewinnwirksame Erhöhung und Minderung der Minderbeträge";
-inline constexpr std::string_view shortfallChangeTotal = "Summe gewinnwirksame Erhöhung und Minderung der Minderbeträge";
+inline constexpr std::string_view shortfallChangeTotal =
+    "Summe gewinnwirksame Erhöhung und Minderung der Minderbeträge";
 
 // The columns of the investment deductions that are added back, in EUER and SE.
 inline constexpr std::string_view singleAsset = "Einzelnes Wirtschaftsgut";
@@ -64,7 +67,10 @@ inline constexpr std::string_view deductionAddedBack = "Hinzurechnung des Invest
 inline constexpr std::string_view costReduction = "Herabsetzungsbetrag";
 
 // The partial-income method, in EUER, SE and ER.
-inline constexpr std::string_view partialIncomeTotal = "Bereits berücksichtigte Beträge, für die das Teileinkünfteverfahren beziehungsweise § 8b KStG gilt (Gesamtbetrag)";
-inline constexpr std::string_view partialIncomeCorrection = "Bereits berücksichtigte Beträge, für die das Teileinkünfteverfahren beziehungsweise § 8b KStG gilt " "(Korrekturbetrag)";
+inline constexpr std::string_view partialIncomeTotal =
+    "Bereits berücksichtigte Beträge, für die das Teileinkünfteverfahren beziehungsweise § 8b KStG gilt (Gesamtbetrag)";
+inline constexpr std::string_view partialIncomeCorrection =
+    "Bereits berücksichtigte Beträge, für die das Teileinkünfteverfahren beziehungsweise § 8b KStG gilt "
+    "(Korrekturbetrag)";
 
 }  // namespace kalvo_77_2017::tables

@@ -41,6 +41,8 @@ constexpr FieldTable groups[] = {
 
 }  // namespace
 
-std::span<const FieldTable> headerFields() { return groups; }
+std::span<const FieldTable> headerFields() {
+    return groups;
+}
 
 }  // namespace kalvo_77_2017::tables

@@ -13,7 +13,8 @@ namespace {
 std::vector<tables::FieldTable> allFields() {
     using namespace tables;
     std::vector<FieldTable> all;
-    for (const auto formPart : {headerFields(), euerFields(), aveuerFields(), szeFields(), seFields(), avseFields(), erFields()}) {
+    for (const auto formPart :
+         {headerFields(), euerFields(), aveuerFields(), szeFields(), seFields(), avseFields(), erFields()}) {
         all.insert(all.end(), formPart.begin(), formPart.end());
     }
     return all;
@@ -21,8 +22,9 @@ std::vector<tables::FieldTable> allFields() {
 
 /// Line breaks and the printable characters of ISO 8859-15, except the no-break space, the soft hyphen, ©, ¶ and ·.
 durvanrules_39_0::PermittedCharacters permittedCharacters() {
-    return {{u'\n', u'\n'}, {u'\r', u'\r'}, {u' ', u'~'}, {u'¡', u'£'}, {u'¥', u'¥'}, {u'§', u'§'}, {u'ª', u'¬'}, {u'®', u'³'},
-            {u'µ', u'µ'}, {u'¹', u'»'}, {u'¿', u'ÿ'}, {u'Œ', u'œ'}, {u'Š', u'š'}, {u'Ÿ', u'Ÿ'}, {u'Ž', u'ž'}, {u'€', u'€'}};
+    return {{u'\n', u'\n'}, {u'\r', u'\r'}, {u' ', u'~'}, {u'¡', u'£'}, {u'¥', u'¥'}, {u'§', u'§'},
+            {u'ª', u'¬'},   {u'®', u'³'},   {u'µ', u'µ'}, {u'¹', u'»'}, {u'¿', u'ÿ'}, {u'Œ', u'œ'},
+            {u'Š', u'š'},   {u'Ÿ', u'Ÿ'},   {u'Ž', u'ž'}, {u'€', u'€'}};
 }
 
 }  // namespace

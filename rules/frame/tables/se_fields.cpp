@@ -208,6 +208,8 @@ constexpr FieldTable groups[] = {
 
 }  // namespace
 
-std::span<const FieldTable> seFields() { return groups; }
+std::span<const FieldTable> seFields() {
+    return groups;
+}
 
 }  // namespace kalvo_77_2017::tables

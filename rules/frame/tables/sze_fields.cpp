@@ -54,6 +54,8 @@ constexpr FieldTable groups[] = {
 
 }  // namespace
 
-std::span<const FieldTable> szeFields() { return groups; }
+std::span<const FieldTable> szeFields() {
+    return groups;
+}
 
 }  // namespace kalvo_77_2017::tables

@@ -16,7 +16,7 @@ class IMetaFeld;
 struct FormPartRecord {
     std::int32_t number = 0;  ///< Its position among the form parts, from 0.
     std::string name{};       ///< Without "/", as in "EUER".
-    Index maxUsb = noLevel;        ///< The highest sub-area number, `noLevel` when the form part has no sub-areas.
+    Index maxUsb = noLevel;   ///< The highest sub-area number, `noLevel` when the form part has no sub-areas.
 };
 
 /// All that is known of a field, in typed form: the fast way to what its `IMetaFeld` answers by key.

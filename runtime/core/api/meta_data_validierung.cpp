@@ -129,7 +129,9 @@ const IMetaContainer& IMetaDataValidierung::requireContainer(std::string_view pa
     return *container;
 }
 
-bool isFeldName(std::string_view name, const IMetaDataValidierung& meta) { return meta.isFeld(name); }
+bool isFeldName(std::string_view name, const IMetaDataValidierung& meta) {
+    return meta.isFeld(name);
+}
 
 std::string getUniqueNameKopie(std::string_view name, const IMetaDataValidierung& meta) {
     return meta.getUniqueName(name);
@@ -143,7 +145,9 @@ Index getMaxIndex(std::string_view uniqueName, std::size_t level, const IMetaDat
     return meta.getMaxIndices(uniqueName).at(level);
 }
 
-bool hasUSBIndexFelder(const IMetaDataValidierung& meta) { return !meta.getUSBIndexFeldNamen()->empty(); }
+bool hasUSBIndexFelder(const IMetaDataValidierung& meta) {
+    return !meta.getUSBIndexFeldNamen()->empty();
+}
 
 const std::string& getVersionOderVZ(const IMetaDataValidierung& meta) {
     return meta.isVZbasiert() ? meta.getVZ() : meta.getAppVersion();

@@ -86,7 +86,7 @@ struct FieldTable {
 struct MetaContainerBeschreibung {
     std::string_view path{};
     Index maxIndex = 0;                ///< 0: the container adds no index level to its fields.
-    Index maxUsb = notGiven;                 ///< The highest sub-area number.
+    Index maxUsb = notGiven;           ///< The highest sub-area number.
     std::string_view indexFields{};    ///< Names or paths, separated by commas.
     std::string_view usbIndexField{};  ///< Form parts only: the path of the field that names the sub-area.
 };

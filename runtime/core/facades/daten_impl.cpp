@@ -61,7 +61,9 @@ std::string DatenImpl::getPfadText(const IIdentifier* field) const {
     return text;
 }
 
-std::unique_ptr<IDatenIterator> DatenImpl::createIterator() const { return std::make_unique<DatenIteratorImpl>(values_); }
+std::unique_ptr<IDatenIterator> DatenImpl::createIterator() const {
+    return std::make_unique<DatenIteratorImpl>(values_);
+}
 
 void DatenImpl::addWert(const IIdentifier& field, std::string value) {
     values_.try_emplace(RtExternalIdentifier(field), std::move(value));

@@ -5,7 +5,9 @@
 namespace durvanrules_39_0 {
 namespace {
 
-RtInternalIdentifier copyOf(const IIdentifier& feld) { return {feld.getName(), feld.getIndexes(), feld.getNumber()}; }
+RtInternalIdentifier copyOf(const IIdentifier& feld) {
+    return {feld.getName(), feld.getIndexes(), feld.getNumber()};
+}
 
 }  // namespace
 

@@ -47,7 +47,8 @@ std::optional<Lengths> shownTextLengths(const IFormatDefinition& format) {
 
 bool hasDisplayLengths(const IFormatDefinition& format) {
     const FormatTyp typ = format.getTyp();
-    return typ == FormatTyp::Datum || typ == FormatTyp::DatumBereich || typ == FormatTyp::Ja || typ == FormatTyp::JaNein;
+    return typ == FormatTyp::Datum || typ == FormatTyp::DatumBereich || typ == FormatTyp::Ja ||
+           typ == FormatTyp::JaNein;
 }
 
 Lengths displayLengths(const IFormatDefinition& format, const DarstellungsInformationIntern& darstellung) {

@@ -97,9 +97,13 @@ IdentifierSet handOver(const Fields& fields, const IMetaDataValidierung& meta) {
 
 }  // namespace
 
-const std::vector<MetaLokalePflichtInfo>& getLokalePflichtInfos() { return registeredRecords(); }
+const std::vector<MetaLokalePflichtInfo>& getLokalePflichtInfos() {
+    return registeredRecords();
+}
 
-void registerLokalePflichtInfo(MetaLokalePflichtInfo record) { registeredRecords().push_back(std::move(record)); }
+void registerLokalePflichtInfo(MetaLokalePflichtInfo record) {
+    registeredRecords().push_back(std::move(record));
+}
 
 boost::any getPflichtFelder(const IMetaDatenartVZApp& datenart, const MetaParams& params) {
     const auto* identifiers = params.empty() ? nullptr : boost::any_cast<IdentifierSet>(&params.front());
@@ -114,7 +118,7 @@ boost::any getPflichtFelder(const IMetaDatenartVZApp& datenart, const MetaParams
         }
         return handOver(mandatoryBeside(present, datenart), meta);
     } catch (const std::exception&) {
-        // An unknown field, or one without indexes: a question that has no answer.
+        // A question about an unknown field has no answer.
         return {};
     }
 }

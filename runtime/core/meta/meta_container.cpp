@@ -31,7 +31,8 @@ const boost::any& MetaContainer::getWert(std::string_view key) const {
 void MetaContainer::addFeld(const IMetaFeld& field) {
     fields_.push_back(&field);
     const std::string& path = field.getRecord().path;
-    if (std::ranges::any_of(indexFieldNames_, [&](const std::string& name) { return name == lastSegment(path) || name == path; })) {
+    if (std::ranges::any_of(indexFieldNames_,
+                            [&](const std::string& name) { return name == lastSegment(path) || name == path; })) {
         indexFields_.push_back(&field);
     }
 }

@@ -22,7 +22,9 @@ typename Map::mapped_type findOrNull(const Map& map, std::string_view key) {
     return found != map.end() ? found->second : nullptr;
 }
 
-bool isFormPart(const MetaContainerBeschreibung& record) { return pathDepth(record.path) == 0; }
+bool isFormPart(const MetaContainerBeschreibung& record) {
+    return pathDepth(record.path) == 0;
+}
 
 std::string pathOf(std::string_view containerPath, const MetaFeldBeschreibung& field) {
     const std::string_view name = field.traits->name.empty() ? field.id : field.traits->name;

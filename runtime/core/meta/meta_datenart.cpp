@@ -18,10 +18,10 @@ const MetaKeySet& allowedKeys() {
         Keys::KEY_Anwendung, Keys::KEY_Version, Keys::KEY_ZVVersion, Keys::KEY_BranchUrsprung, Keys::KEY_Dezimaltrenner,
         Keys::KEY_VZbasiert, Keys::KEY_MetaContainer, Keys::KEY_ContainerListe, Keys::KEY_ApplikationsBedingungen,
         Keys::KEY_MetaFeld, Keys::KEY_MetaRegel, Keys::KEY_MaxAnzahlUSB, Keys::KEY_ZVServletname, Keys::KEY_ZVHostname,
-        Keys::KEY_Feldnamen_Eindeutig, Keys::KEY_MitOberflaeche, Keys::KEY_Teilgenerierung, Keys::KEY_AdditivPflichtfeld,
-        Keys::KEY_PflichtFelder, Keys::KEY_Jahressteuer, Keys::KEY_ZuordnungReferenzierteQuellfelder,
-        Keys::KEY_QuellDatenarten, Keys::KEY_ZielDatenart, Keys::KEY_ZuordnungEinfuelldaten,
-        Keys::KEY_ZuordnungBenoetigteZielFelder, Keys::KEY_EinfuelldatenAusVorjahr,
+        Keys::KEY_Feldnamen_Eindeutig, Keys::KEY_MitOberflaeche, Keys::KEY_Teilgenerierung,
+        Keys::KEY_AdditivPflichtfeld, Keys::KEY_PflichtFelder, Keys::KEY_Jahressteuer,
+        Keys::KEY_ZuordnungReferenzierteQuellfelder, Keys::KEY_QuellDatenarten, Keys::KEY_ZielDatenart,
+        Keys::KEY_ZuordnungEinfuelldaten, Keys::KEY_ZuordnungBenoetigteZielFelder, Keys::KEY_EinfuelldatenAusVorjahr,
         Keys::KEY_DatenuebernahmeInnerhalbVonVZ, Keys::KEY_XMLReader, Keys::KEY_XMLWriter, Keys::KEY_SortedData,
         Keys::KEY_SortInfo, Keys::KEY_IndexFields, Keys::KEY_eXMLRootGroupLevelAsRoot, Keys::KEY_eXMLRootElementName,
         Keys::KEY_eXMLSchemaSpecificationVersion, Keys::KEY_DVLNamespace, Keys::KEY_AnhaengeVersion,
@@ -45,7 +45,8 @@ MetaKeySet exposedKeys(const MetaDatenartBeschreibung& description) {
 }
 
 std::string nameOf(const MetaDatenartBeschreibung& description) {
-    const std::string period = description.vzBasiert ? std::to_string(description.vz) : std::string(description.appVersion);
+    const std::string period =
+        description.vzBasiert ? std::to_string(description.vz) : std::string(description.appVersion);
     return std::string(description.anwendung) + '_' + std::string(description.datenart) + '_' + period + '_' +
            std::string(description.zvVersion);
 }
@@ -109,7 +110,8 @@ const std::string& onlyText(const MetaParams& params, const char* meaning) {
     }
     const auto* text = boost::any_cast<std::string>(&params.front());
     if (text == nullptr) {
-        throw std::runtime_error(std::string("Falscher Datentyp fuer Parameter (erwartet: std::string als ") + meaning + ").");
+        throw std::runtime_error(std::string("Falscher Datentyp fuer Parameter (erwartet: std::string als ") + meaning +
+                                 ").");
     }
     return *text;
 }
@@ -117,7 +119,7 @@ const std::string& onlyText(const MetaParams& params, const char* meaning) {
 void refuseWithoutParameters(std::string_view key) {
     static constexpr std::pair<std::string_view, const char*> parameterKeys[] = {
         {Keys::KEY_MetaContainer, "KEY_MetaContainer"}, {Keys::KEY_MetaRegel, "KEY_MetaRegel"},
-        {Keys::KEY_MetaFeld, "KEY_MetaFeld"}, {Keys::KEY_MetaFeldUnique, "KEY_MetaFeldUnique"},
+        {Keys::KEY_MetaFeld, "KEY_MetaFeld"},           {Keys::KEY_MetaFeldUnique, "KEY_MetaFeldUnique"},
         {Keys::KEY_SortedData, "KEY_SortedData"},
     };
     for (const auto& [parameterKey, constant] : parameterKeys) {
@@ -130,8 +132,9 @@ void refuseWithoutParameters(std::string_view key) {
 
 /// For the keys that only a source data kind answers, and only once it is linked to a take-over.
 [[noreturn]] void refuseSourceKey(std::string_view key) {
-    throw std::runtime_error("Der Schluessel '" + std::string(key) +
-                             "' darf nur fuer Quelldatenarten und nur auf den Quelldatenartmetadaten aufgerufen werden.");
+    throw std::runtime_error(
+        "Der Schluessel '" + std::string(key) +
+        "' darf nur fuer Quelldatenarten und nur auf den Quelldatenartmetadaten aufgerufen werden.");
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ const boost::any& MetaEntity::getWert(std::string_view key) const {
     return noValue;
 }
 
-void MetaEntity::setWert(std::string_view key, boost::any value) { values_.insert_or_assign(requireAllowed(key), std::move(value)); }
+void MetaEntity::setWert(std::string_view key, boost::any value) {
+    values_.insert_or_assign(requireAllowed(key), std::move(value));
+}
 
 const std::string& MetaEntity::requireAllowed(std::string_view key) const {
     const auto found = allowedKeys_.find(key);

@@ -139,7 +139,8 @@ boost::any MetaFeld::validiere(const MetaParams& params) const {
         throw std::runtime_error("Unerwarteter Fehler beim Aufruf des internen Schluessels MetaFeld::KEY_Validierung.");
     }
     const auto& value = boost::any_cast<const std::string&>(params[0]);
-    const auto* steuernummerDaten = params.size() > 1 ? boost::any_cast<const IDefdatenSteuernummer*>(params[1]) : nullptr;
+    const auto* steuernummerDaten =
+        params.size() > 1 ? boost::any_cast<const IDefdatenSteuernummer*>(params[1]) : nullptr;
     if (steuernummerDaten == nullptr && istSteuernummerTyp(record_.format->getFeldtyp())) {
         return ValidType::NotChecked;
     }

@@ -29,7 +29,8 @@ Indexes parseIndexes(std::string_view text) {
     for (const std::string& part : split(text, ',')) {
         Index index = 0;
         const char* end = part.data() + part.size();
-        if (const auto parsed = std::from_chars(part.data(), end, index); parsed.ec == std::errc() && parsed.ptr == end) {
+        if (const auto parsed = std::from_chars(part.data(), end, index);
+            parsed.ec == std::errc() && parsed.ptr == end) {
             indexes.push_back(index);
         }
     }

@@ -19,7 +19,8 @@ DarstellungsInformationIntern erzeugeDarstellungsInformation(const IMetaDatenart
                                                              const DarstellungsInformation* darstellung) {
     const std::string* vz = datenart.find(IMetaDatenartVZApp::KEY_VZ);
     return {datenart.get(IMetaDatenartVZApp::KEY_Dezimaltrenner),
-            darstellung != nullptr ? *darstellung : DarstellungsInformation(), vz != nullptr ? toLong(*vz) : yearWithoutVZ};
+            darstellung != nullptr ? *darstellung : DarstellungsInformation(),
+            vz != nullptr ? toLong(*vz) : yearWithoutVZ};
 }
 
 bool ValueCheck::isValid(std::string_view value) const {

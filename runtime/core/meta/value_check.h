@@ -20,18 +20,21 @@ DarstellungsInformationIntern erzeugeDarstellungsInformation(const IMetaDatenart
 class ValueCheck {
 public:
     /// `steuernummerDaten` may be null.
-    ValueCheck(const IMetaDatenartVZApp& datenart, const FieldRecord& field, const IDefdatenSteuernummer* steuernummerDaten)
+    ValueCheck(const IMetaDatenartVZApp& datenart, const FieldRecord& field,
+               const IDefdatenSteuernummer* steuernummerDaten)
         : datenart_(datenart), field_(field), steuernummerDaten_(steuernummerDaten) {}
 
     /// Whether a value in internal form satisfies the field's format.
     bool isValid(std::string_view value) const;
 
     /// As `IMetaFeld::konvertiereWert`.
-    std::string convert(const std::string& value, const DarstellungsInformation* darstellung, bool nachDarstellung) const;
+    std::string convert(const std::string& value, const DarstellungsInformation* darstellung,
+                        bool nachDarstellung) const;
 
 private:
     /// The text of the formal error, if the value has one.
-    std::optional<std::string> pruefeWert(std::string_view value, const DarstellungsInformationIntern& darstellung) const;
+    std::optional<std::string> pruefeWert(std::string_view value,
+                                          const DarstellungsInformationIntern& darstellung) const;
 
     const IMetaDatenartVZApp& datenart_;
     const FieldRecord& field_;

@@ -13,7 +13,9 @@ using namespace durvanrules_39_0;
 using testing::ElementsAre;
 using testing::Pair;
 
-const IMetaDataValidierung& meta() { return Meta_kalvo_77_2017::getInstance().getMetaDataValidierung(); }
+const IMetaDataValidierung& meta() {
+    return Meta_kalvo_77_2017::getInstance().getMetaDataValidierung();
+}
 
 /// How many fields there are of each answer that `property` gives.
 template <typename Property>
@@ -38,12 +40,15 @@ TEST(Tables, HoldTheFormPartsWithTheirFieldsInOrder) {
     const FormPartRecord* current = nullptr;
     for (const FieldRecord& field : meta().getFields()) {
         if (std::exchange(current, field.formPart) != field.formPart) {
-            formParts.push_back(current->name + " from " + std::to_string(field.number) + (field.maxUsb == 99999 ? " by partner" : ""));
+            formParts.push_back(current->name + " from " + std::to_string(field.number) +
+                                (field.maxUsb == 99999 ? " by partner" : ""));
         }
     }
-    EXPECT_THAT(formParts, ElementsAre("Vorsatzdat from 0", "ESt1A from 14", "EUER from 21", "AVEUER from 146", "SZE from 325",
-                                       "SE from 348 by partner", "AVSE from 448 by partner", "ER from 631 by partner"));
-    EXPECT_THAT(countBy([](const FieldRecord& field) { return field.maxIndices; }), ElementsAre(Pair(Indexes{1, 1}, 517), Pair(Indexes{1, 99}, 311)));
+    EXPECT_THAT(formParts,
+                ElementsAre("Vorsatzdat from 0", "ESt1A from 14", "EUER from 21", "AVEUER from 146", "SZE from 325",
+                            "SE from 348 by partner", "AVSE from 448 by partner", "ER from 631 by partner"));
+    EXPECT_THAT(countBy([](const FieldRecord& field) { return field.maxIndices; }),
+                ElementsAre(Pair(Indexes{1, 1}, 517), Pair(Indexes{1, 99}, 311)));
     EXPECT_EQ(Meta_kalvo_77_2017::getInstance().getName(), "kalvo_77_2017_39.1.1");
 }
 
@@ -81,8 +86,9 @@ TEST(Tables, KeepTheTwoAssetRegistersAlike) {
 }
 
 TEST(Tables, MarkTheFieldsForTheWriterAndThePipeline) {
-    const std::map<std::string_view, int> formatMarks{{"%", 433}, {"P", 264}, {"C", 94}, {"D", 7}, {"O", 6}, {"A", 5}, {"I", 5},
-                                                      {"H", 4}, {"Y", 3}, {"R", 2}, {"S", 2}, {"J", 1}, {"T", 1}, {"X", 1}};
+    const std::map<std::string_view, int> formatMarks{{"%", 433}, {"P", 264}, {"C", 94}, {"D", 7}, {"O", 6},
+                                                      {"A", 5},   {"I", 5},   {"H", 4},  {"Y", 3}, {"R", 2},
+                                                      {"S", 2},   {"J", 1},   {"T", 1},  {"X", 1}};
     EXPECT_EQ(countBy([](const FieldRecord& field) { return field.formatMark; }), formatMarks);
     EXPECT_THAT(countBy([](const FieldRecord& field) { return field.traits->insertedMark; }),
                 ElementsAre(Pair("", 804), Pair("E", 14), Pair("J", 8), Pair("P", 1), Pair("S", 1)));

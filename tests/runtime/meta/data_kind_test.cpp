@@ -40,14 +40,16 @@ TEST(DataKind, IsNamedByItsYearOrElseByItsApplicationVersion) {
     EXPECT_TRUE(yearly->getWert("AppVersion").empty());
     EXPECT_TRUE(yearly->getWert("MaxAnzahlUSB").empty());
 
-    const auto timeless = makeDataKind({}, {.zvVersion = "39.0", .datenart = "1", .appVersion = "4b", .anwendung = "test"});
+    const auto timeless =
+        makeDataKind({}, {.zvVersion = "39.0", .datenart = "1", .appVersion = "4b", .anwendung = "test"});
     EXPECT_EQ(timeless->getName(), "test_1_4b_39.0");
     EXPECT_EQ(timeless->getMetaDataValidierung().getJahr(), 2000);
     EXPECT_TRUE(timeless->getWert("VZ").empty());
     try {
         throwValidatorException("kaputt", timeless->getMetaDataValidierung());
     } catch (const ValidatorException& failure) {
-        EXPECT_THAT((std::vector{failure.getAnwendung(), failure.getVersionOderVZ(), failure.getDatenart(), failure.getMessage()}),
+        EXPECT_THAT((std::vector{failure.getAnwendung(), failure.getVersionOderVZ(), failure.getDatenart(),
+                                 failure.getMessage()}),
                     ElementsAre("test", "4b", "1", "kaputt"));
     }
 }
@@ -59,9 +61,11 @@ TEST(DataKind, ShowsOnlyTheTakeOverKeysThatApplyToIt) {
     EXPECT_EQ(makeDataKind({}, {.istQuelldatenart = true})->getErlaubteSchluessel().size(), 43U);
 
     EXPECT_TRUE(plain->getWert("QuellDatenarten").empty());
-    for (const std::string key : {"ZuordnungEinfuelldaten", "ZuordnungBenoetigteZielFelder", "ZuordnungReferenzierteQuellfelder"}) {
+    for (const std::string key :
+         {"ZuordnungEinfuelldaten", "ZuordnungBenoetigteZielFelder", "ZuordnungReferenzierteQuellfelder"}) {
         EXPECT_EQ(failureOf<std::runtime_error>([&] { plain->getWertParams(key, {}); }),
-                  "Der Schluessel '" + key + "' darf nur fuer Quelldatenarten und nur auf den Quelldatenartmetadaten aufgerufen werden.");
+                  "Der Schluessel '" + key +
+                      "' darf nur fuer Quelldatenarten und nur auf den Quelldatenartmetadaten aufgerufen werden.");
     }
 }
 
@@ -95,9 +99,11 @@ TEST(DataKind, RefusesLookupsWithoutExactlyOneText) {
         };
         EXPECT_EQ(failureFor({}), "Anzahl der Parameter muss 1 sein");
         EXPECT_EQ(failureFor({1, 2}), "Anzahl der Parameter muss 1 sein");
-        EXPECT_EQ(failureFor({1}), "Falscher Datentyp fuer Parameter (erwartet: std::string als " + lookup.meaning + ").");
+        EXPECT_EQ(failureFor({1}),
+                  "Falscher Datentyp fuer Parameter (erwartet: std::string als " + lookup.meaning + ").");
         EXPECT_EQ(failureOf<std::runtime_error>([&] { dataKind->getWert(lookup.key); }),
-                  "Fuer den Schluessel '" + lookup.constant + "' muss ein Parameter angegeben werden. Dies erfolgt mit getWertParams().");
+                  "Fuer den Schluessel '" + lookup.constant +
+                      "' muss ein Parameter angegeben werden. Dies erfolgt mit getWertParams().");
     }
 }
 
@@ -152,9 +158,12 @@ TEST(TypedMetaData, AnswersNeutrallyOrThrowsForUnknownNames) {
     EXPECT_FALSE(isZahlFormat("x", meta) || meta.isIndexField("x") || meta.isExplicitlyMandatory("x"));
     EXPECT_THAT(meta.getElemente("x"), IsEmpty());
     EXPECT_THAT(meta.getReferenzierteFeldIdentifier("x"), IsEmpty());
-    EXPECT_EQ(failureOf<std::invalid_argument>([&] { meta.getUniqueName("x"); }), "Feld <x> in Regelmenge nicht definiert");
-    EXPECT_EQ(failureOf<std::invalid_argument>([&] { meta.getPfadName("x"); }), "Container <x> in Regelmenge nicht definiert");
-    EXPECT_EQ(failureOf<std::invalid_argument>([&] { meta.getMetaFeld("x"); }), "The set of fields does not contain <x>.");
+    EXPECT_EQ(failureOf<std::invalid_argument>([&] { meta.getUniqueName("x"); }),
+              "Feld <x> in Regelmenge nicht definiert");
+    EXPECT_EQ(failureOf<std::invalid_argument>([&] { meta.getPfadName("x"); }),
+              "Container <x> in Regelmenge nicht definiert");
+    EXPECT_EQ(failureOf<std::invalid_argument>([&] { meta.getMetaFeld("x"); }),
+              "The set of fields does not contain <x>.");
 }
 
 TEST(Containers, KnowTheirLimitsAndTheirIndexFields) {
@@ -184,7 +193,8 @@ TEST(Containers, KnowTheirLimitsAndTheirIndexFields) {
     EXPECT_EQ(group.get(IMetaContainer::KEY_USBIndexFeld), nullptr);
     EXPECT_THAT(meta.getContainerMaxIndices("/A/B/C"), ElementsAre(2, 0, 5));
     EXPECT_THAT(meta.getMaxIndices("third"), ElementsAre(2, 5, 3));
-    EXPECT_THAT(meta.getContainerIndexFields("/A/B/C"), ElementsAre(meta.getMetaFeld("first"), meta.getMetaFeld("4711")));
+    EXPECT_THAT(meta.getContainerIndexFields("/A/B/C"),
+                ElementsAre(meta.getMetaFeld("first"), meta.getMetaFeld("4711")));
     EXPECT_TRUE(dataKind->get(Keys::KEY_IndexFields));
 }
 
@@ -196,7 +206,8 @@ TEST(Rules, AreFoundByNameAndPathWithTheFieldsTheyRead) {
         {.fieldNumber = -1},
         {.fieldNumber = 8, .indexes = "-4,1", .number = 3, .semanticIndex = "key", .nested = &byColour},
     };
-    static constexpr MetaRegelBeschreibung rules[] = {{.name = "R1", .path = "/Main/Items/R1", .references = references, .fehlerfeld = "total"}};
+    static constexpr MetaRegelBeschreibung rules[] = {
+        {.name = "R1", .path = "/Main/Items/R1", .references = references, .fehlerfeld = "total"}};
     const auto dataKind = makeDataKind({sampleTables().containers, sampleTables().fields, rules});
     const IMetaDataValidierung& meta = dataKind->getMetaDataValidierung();
 
@@ -204,10 +215,13 @@ TEST(Rules, AreFoundByNameAndPathWithTheFieldsTheyRead) {
     ASSERT_NE(rule, nullptr);
     EXPECT_THAT(meta.findContainer("/Main/Items")->get(IMetaContainer::KEY_RegelListe), ElementsAre(rule));
     EXPECT_EQ(rule->get(IMetaRegel::KEY_Fehlerfeld), meta.getMetaFeld("total"));
-    EXPECT_THAT(rule->get(IMetaRegel::KEY_RefFelder).at(""), ElementsAre(meta.getMetaFeld("price"), meta.getMetaFeld("share")));
-    const RtInternalIdentifier price("price", {1, 3}, noLevel, "", SemanticIndexSpec(RtInternalIdentifier("colour", {1, 1}, noLevel)));
+    EXPECT_THAT(rule->get(IMetaRegel::KEY_RefFelder).at(""),
+                ElementsAre(meta.getMetaFeld("price"), meta.getMetaFeld("share")));
+    const RtInternalIdentifier price("price", {1, 3}, noLevel, "",
+                                     SemanticIndexSpec(RtInternalIdentifier("colour", {1, 1}, noLevel)));
     const RtInternalIdentifier share("share", {semanticIndex, 1}, 3, "", SemanticIndexSpec("key"));
-    EXPECT_THAT(meta.getReferenzierteFeldIdentifier("/Main/Items/R1"), testing::UnorderedElementsAre(testing::Pointee(price), testing::Pointee(share)));
+    EXPECT_THAT(meta.getReferenzierteFeldIdentifier("/Main/Items/R1"),
+                testing::UnorderedElementsAre(testing::Pointee(price), testing::Pointee(share)));
 }
 
 }  // namespace

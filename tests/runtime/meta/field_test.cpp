@@ -12,7 +12,8 @@
 namespace durvanrules_39_0::test {
 namespace {
 
-constexpr FieldFormat linesFormat{"C", StringFormat{.maxLaenge = 3, .angezeigteMinLaenge = 2, .angezeigteMaxLaenge = 7, .zeilenumbruch = true}};
+constexpr FieldFormat linesFormat{
+    "C", StringFormat{.maxLaenge = 3, .angezeigteMinLaenge = 2, .angezeigteMaxLaenge = 7, .zeilenumbruch = true}};
 constexpr FieldFormat uncheckedFormat{"C", StringFormat{.maxLaenge = 1, .noValueValidation = true}};
 constexpr FieldFormat periodFormat{"B", DatumBereichFormat{.muster = "dd.MM.yyyy", .trenner = "-"}};
 constexpr FieldFormat tickFormat{"X", JaFormat{.wertWahr = "X"}};
@@ -20,12 +21,14 @@ constexpr FieldFormat taxNumberFormat{"A", VordefiniertFormat{.typ = feldtyp::st
 
 constexpr std::uint32_t everyInstance[] = {0};
 constexpr std::uint32_t thirdInstance[] = {3};
-constexpr FieldTraits marked{.mandatoryIn = thirdInstance, .formMandatoryIn = everyInstance, .insertedMark = "J", .transient = true};
+constexpr FieldTraits marked{
+    .mandatoryIn = thirdInstance, .formMandatoryIn = everyInstance, .insertedMark = "J", .transient = true};
 
 // The Kennzahl depends on the colour that keys the group, but not on the row.
 constexpr IndexedSbKz kennzahlen[] = {{{1, 1}, {"30", "101"}}, {{3, 1}, {"31", "103"}}};
 constexpr Index rowLevel[] = {2};
-constexpr FieldTraits byColour{.indexedSbKz = kennzahlen, .sbKzIndexField = "/F/G/colour", .sbKzRepetitionLevels = rowLevel};
+constexpr FieldTraits byColour{
+    .indexedSbKz = kennzahlen, .sbKzIndexField = "/F/G/colour", .sbKzRepetitionLevels = rowLevel};
 
 constexpr MetaContainerBeschreibung containers[] = {{.path = "/F", .maxIndex = 1}, {.path = "/F/G", .maxIndex = 4}};
 constexpr MetaFeldBeschreibung singles[] = {
@@ -58,7 +61,9 @@ DarstellungsInformation foreignDisplay() {
 
 class Field : public testing::Test {
 protected:
-    const IMetaFeld& field(std::string_view name) const { return *dataKind_->getMetaDataValidierung().getMetaFeld(name); }
+    const IMetaFeld& field(std::string_view name) const {
+        return *dataKind_->getMetaDataValidierung().getMetaFeld(name);
+    }
 
     std::pair<int, int> lengths(std::string_view name, const MetaParams& params = {}) const {
         return {boost::any_cast<int>(field(name).getWertParams("MinLaenge", params)),
@@ -108,15 +113,18 @@ TEST_F(Field, ShowsItsLengthsInTheOwnFormAndUnderDisplayOptions) {
         const char* name;
         std::pair<int, int> own, displayed;
     } cases[] = {
-        {"amount", {4, 16}, {4, 16}}, {"lines", {2, 7}, {2, 7}}, {"colour", {1, 2}, {1, 2}}, {"date", {10, 10}, {8, 10}},
-        {"period", {21, 21}, {17, 21}}, {"tick", {1, 1}, {2, 2}}, {"answer", {1, 1}, {2, 5}},
+        {"amount", {4, 16}, {4, 16}}, {"lines", {2, 7}, {2, 7}},      {"colour", {1, 2}, {1, 2}},
+        {"date", {10, 10}, {8, 10}},  {"period", {21, 21}, {17, 21}}, {"tick", {1, 1}, {2, 2}},
+        {"answer", {1, 1}, {2, 5}},
     };
     for (const auto& expected : cases) {
         EXPECT_EQ(lengths(expected.name), expected.own) << expected.name;
         EXPECT_EQ(lengths(expected.name, {DarstellungsInformation()}), expected.own) << expected.name;
         EXPECT_EQ(lengths(expected.name, {foreignDisplay()}), expected.displayed) << expected.name;
     }
-    EXPECT_EQ(failureOf<std::runtime_error>([&] { lengths("lines", {1, 2}); }),
+    EXPECT_EQ(failureOf<std::runtime_error>([&] {
+                  lengths("lines", {1, 2});
+              }),
               "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter darf hoechstens 1 sein");
     EXPECT_EQ(failureOf<std::runtime_error>([&] { lengths("date", {1}); }),
               "Falscher Datentyp fuer Parameter (erwartet: DarstellungsInformation).");
@@ -149,9 +157,12 @@ TEST_F(Field, FindsTheKennzahlOfAnInstance) {
 }
 
 TEST_F(Field, ChecksASingleValue) {
-    const auto check = [&](std::string_view name, const std::string& value) { return field(name).getWertParams("Validierung", {value}); };
+    const auto check = [&](std::string_view name, const std::string& value) {
+        return field(name).getWertParams("Validierung", {value});
+    };
     EXPECT_TRUE(boost::any_cast<bool>(check("amount", "1,50")));
-    EXPECT_EQ(failureOf<std::runtime_error>([&] { check("amount", "1,5"); }), "Der Wert '1,5' ist fuer das Feld '/F/amount' nicht gueltig.");
+    EXPECT_EQ(failureOf<std::runtime_error>([&] { check("amount", "1,5"); }),
+              "Der Wert '1,5' ist fuer das Feld '/F/amount' nicht gueltig.");
     EXPECT_EQ(boost::any_cast<ValidType>(check("taxNumber", "nonsense")), ValidType::NotChecked);
     EXPECT_EQ(failureOf<std::runtime_error>([&] { field("amount").getWertParams("Validierung", {}); }),
               "Unerwarteter Fehler beim Aufruf des internen Schluessels MetaFeld::KEY_Validierung.");
@@ -171,8 +182,11 @@ TEST_F(Field, ConvertsValidValuesToAndFromTheirDisplayForm) {
     }
     EXPECT_EQ(field("lines").konvertiereWert("a\r\nb", nullptr, false, nullptr), "a\nb");
     EXPECT_EQ(field("unchecked").konvertiereWert("a\r\nb", nullptr, false, nullptr), "a\r\nb");
-    EXPECT_THAT(failureOf<FormalUngueltigException>([&] { field("lines").konvertiereWert("abcd", nullptr, true, nullptr); }),
-                testing::AllOf(testing::StartsWith("Der Wert 'abcd' ist mit der gegebenen Darstellungsinformation formal ungueltig: "), testing::HasSubstr("/[]/lines[1]")));
+    EXPECT_THAT(
+        failureOf<FormalUngueltigException>([&] { field("lines").konvertiereWert("abcd", nullptr, true, nullptr); }),
+        testing::AllOf(
+            testing::StartsWith("Der Wert 'abcd' ist mit der gegebenen Darstellungsinformation formal ungueltig: "),
+            testing::HasSubstr("/[]/lines[1]")));
 }
 
 }  // namespace

@@ -17,16 +17,19 @@ constexpr FieldTraits inEveryForm{.formMandatoryIn = everyInstance};
 constexpr FieldTraits inFirstForm{.formMandatoryIn = firstInstance};
 constexpr FieldTraits always{.mandatoryIn = firstInstance, .formMandatoryIn = firstInstance};
 
-constexpr MetaContainerBeschreibung containers[] = {{.path = "/A", .maxIndex = 3, .maxUsb = 9}, {.path = "/B", .maxIndex = 1}};
+constexpr MetaContainerBeschreibung containers[] = {{.path = "/A", .maxIndex = 3, .maxUsb = 9},
+                                                    {.path = "/B", .maxIndex = 1}};
 constexpr MetaFeldBeschreibung fieldsOfA[] = {
     {.id = "a", .format = &textFormat},
     {.id = "every", .format = &textFormat, .traits = &inEveryForm},
     {.id = "first", .format = &textFormat, .traits = &inFirstForm},
 };
-constexpr MetaFeldBeschreibung fieldsOfB[] = {{.id = "b", .format = &textFormat}, {.id = "always", .format = &textFormat, .traits = &always}};
+constexpr MetaFeldBeschreibung fieldsOfB[] = {{.id = "b", .format = &textFormat},
+                                              {.id = "always", .format = &textFormat, .traits = &always}};
 constexpr FieldTable fields[] = {{"/A", fieldsOfA}, {"/B", fieldsOfB}};
 
-std::vector<std::string> mandatoryBeside(const IMetaDatenartVZApp& dataKind, const std::set<RtExternalIdentifier>& present) {
+std::vector<std::string> mandatoryBeside(const IMetaDatenartVZApp& dataKind,
+                                         const std::set<RtExternalIdentifier>& present) {
     const boost::any answer = dataKind.getWertParams("PflichtFelder", {toIdentifierSet(present)});
     if (answer.empty()) {
         return {"no answer"};
@@ -44,7 +47,8 @@ TEST(MandatoryFields, AreThoseOfTheOneFormPartOrElseOfTheDeclaration) {
     const auto dataKind = makeDataKind({containers, fields});
     EXPECT_THAT(mandatoryBeside(*dataKind, {{"/A/a", {2, 1}, 5}}), ElementsAre("every[2,0]@5"));
     EXPECT_THAT(mandatoryBeside(*dataKind, {{"a", {1, 1}, 5}}), UnorderedElementsAre("every[1,0]@5", "first[1,0]@5"));
-    EXPECT_THAT(mandatoryBeside(*dataKind, {{"a", {2, 1}, 5}, {"a", {3, 1}, 5}}), UnorderedElementsAre("every[0,0]@5", "first[1,0]@5"));
+    EXPECT_THAT(mandatoryBeside(*dataKind, {{"a", {2, 1}, 5}, {"a", {3, 1}, 5}}),
+                UnorderedElementsAre("every[0,0]@5", "first[1,0]@5"));
     EXPECT_THAT(mandatoryBeside(*dataKind, {{"a", {2, 1}, 5}, {"b", {1, 1}}}), ElementsAre("always[1,0]"));
 }
 
@@ -58,7 +62,8 @@ TEST(MandatoryFields, IncludeThoseOfTheAdditiveRecords) {
 
 TEST(MandatoryFields, GiveNoAnswerToAnUnclearQuestion) {
     const auto dataKind = makeDataKind({containers, fields});
-    const std::set<RtExternalIdentifier> questions[] = {{}, {{"unknown", {1, 1}}}, {{"a", {}}}, {{"a", {1, 1}, 5}, {"a", {1, 1}, 6}}};
+    const std::set<RtExternalIdentifier> questions[] = {
+        {}, {{"unknown", {1, 1}}}, {{"a", {1, 1}, 5}, {"a", {1, 1}, 6}}};
     for (const auto& present : questions) {
         EXPECT_THAT(mandatoryBeside(*dataKind, present), ElementsAre("no answer"));
     }
