@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/frame/rule_set.h"
+#include "runtime/core/rules/main_validator_controller.h"
 
 namespace kalvo_77_2017 {
 

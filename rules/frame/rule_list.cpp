@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "rules/frame/rule_set.h"
+#include "runtime/core/rules/main_validator_controller.h"
 
 namespace kalvo_77_2017 {
 namespace {

@@ -8,12 +8,14 @@
 
 namespace durvanrules_39_0 {
 class MainValidatorController;
-}
+enum class RuleKind;
+}  // namespace durvanrules_39_0
 
 namespace kalvo_77_2017 {
 
 using durvanrules_39_0::Indexes;
 using durvanrules_39_0::MainValidatorController;
+using durvanrules_39_0::RuleKind;
 
 class R_kalvo_77_2017;
 
@@ -25,8 +27,6 @@ enum class RuleId {
 #include "rules/frame/lists/all_rules.inc"
     Count
 };
-
-enum class RuleKind { Error, Hint };
 
 /// Where a full check runs a rule: with its own form part, if the declaration holds that, or always and first.
 enum class Sequence { Own, Overall };
@@ -40,7 +40,7 @@ struct RuleEntry {
     FormPart formPart{};
     Sequence sequence{};
     std::string_view number{};
-    RuleKind kind = RuleKind::Error;
+    RuleKind kind{};  ///< `Error` unless the list says otherwise.
 };
 
 /// All rules, form part by form part.

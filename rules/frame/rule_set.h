@@ -5,7 +5,6 @@
 
 namespace durvanrules_39_0 {
 class IMetaDataValidierung;
-enum class Regelart;
 }  // namespace durvanrules_39_0
 
 namespace kalvo_77_2017 {
@@ -42,11 +41,6 @@ public:
 #include "rules/frame/lists/all_rules.inc"
 
 private:
-    template <typename Selection>
-    void runSequence(MainValidatorController& controller, durvanrules_39_0::Regelart regelart,
-                     const Indexes& restriction, Selection isSelected) const;
-    void runTimed(MainValidatorController& controller, const RuleEntry& rule, const Indexes& restriction) const;
-
     const durvanrules_39_0::IMetaDataValidierung& meta_;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "rules/frame/language/field.h"
@@ -45,7 +45,7 @@ Condition notTogether(const FieldsPart auto& first, const FieldsPart auto& secon
     return notTogether(Fields(first, second, more...));
 }
 
-/// A set of codes that a field may hold.
+/// A set of codes that a field may hold. Their texts must be constants.
 using Codes = std::span<const std::string_view>;
 
 /// The field is filled with one of the codes.

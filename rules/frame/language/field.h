@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,18 +19,19 @@ public:
     /// A field of the header data, by its element name.
     constexpr Field(const char* element) : element_(element) {}
 
-    constexpr explicit operator bool() const { return id_ != 0 || element_ != nullptr; }
+    constexpr explicit operator bool() const { return id_ != 0 || !element_.empty(); }
     constexpr bool meansAllRows() const { return meansAllRows_; }
 
     /// The name under which the field table holds the field.
-    std::string uniqueName() const { return element_ != nullptr ? element_ : std::to_string(id_); }
+    std::string uniqueName() const { return element_.empty() ? std::to_string(id_) : std::string(element_); }
 
     friend constexpr Field allRows(Field column);
+    friend constexpr auto operator<=>(const Field&, const Field&) = default;
 
 private:
-    const char* element_ = nullptr;
     int id_ = 0;
     bool meansAllRows_ = false;
+    std::string_view element_;
 };
 
 /// The values of all rows of a column, in place of the current row's.

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "runtime/core/ident/index.h"
+
 namespace kalvo_77_2017 {
 
 /// The form parts that have rules, in the order in which a full check runs them.
@@ -12,6 +14,9 @@ enum class FormPart { Vorsatzdat, EUER, AVEUER, SZE, SE, AVSE, ER };
 
 inline constexpr std::array formParts{FormPart::Vorsatzdat, FormPart::EUER, FormPart::AVEUER, FormPart::SZE,
                                       FormPart::SE,         FormPart::AVSE, FormPart::ER};
+
+/// The running number of every form instance: a form part is filed at most once, for the declaration or for a partner.
+inline constexpr durvanrules_39_0::Index onlyInstance = 1;
 
 /// The first segment of the paths of the form part's fields and rules.
 constexpr std::string_view elementName(FormPart part) {

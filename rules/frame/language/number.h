@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "rules/frame/language/condition.h"
@@ -27,7 +28,7 @@ Number sum(const FieldsPart auto& first, const FieldsPart auto& second, const Fi
 }
 
 /// The number in the first characters of a text field; 0 if it has fewer or they are not all digits.
-Number leadingDigits(Field text, int count);
+Number leadingDigits(Field text, std::size_t count);
 
 Number year(Field date);
 Number month(Field date);

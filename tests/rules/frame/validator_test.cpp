@@ -1,0 +1,99 @@
+#include "rules/frame/validator.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "runtime/core/api/meta_datenart.h"
+#include "tests/rules/frame/recording_logger.h"
+#include "tests/rules/support/check.h"
+
+namespace kalvo_77_2017::test {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StrEq;
+using testing::ThrowsMessage;
+using Kind = durvanrules_39_0::ErgebnisFacade::Kind;
+
+Finding onlyFinding(const std::string& changes, const CheckOptions& options = {}) {
+    const std::vector<Finding> findings = check(minimalDeclaration().with(changes), options);
+    EXPECT_EQ(findings.size(), 1u) << summary(findings);
+    return findings.at(0);
+}
+
+TEST(Validator, AnswersThePropertiesOfTheDataKind) {
+    const ZVValidator_kalvo_77_2017 validator;
+    EXPECT_EQ(boost::any_cast<std::string>(validator.getWert("VZ")), "2017");
+    EXPECT_EQ(boost::any_cast<std::string>(validator.getWert("ZVVersion")), "39.1.1");
+    EXPECT_EQ(boost::any_cast<std::string>(validator.getWert("BranchUrsprung")), "");
+    EXPECT_TRUE(validator.getWert("AppVersion").empty());
+    EXPECT_EQ(boost::any_cast<char>(validator.getWert("Dezimaltrenner")), ',');
+    EXPECT_EQ(boost::any_cast<std::int32_t>(validator.getWert("MaxAnzahlUSB")), 500);
+    EXPECT_TRUE(boost::any_cast<bool>(validator.getWert("VZbasiert")));
+    EXPECT_THAT([&] { validator.getWert("MetaFeld"); },
+                ThrowsMessage<std::runtime_error>(StrEq("Der Schlüssel wird nicht unterstützt!")));
+    EXPECT_EQ(validator.getMetaDatenartVZApp()->getName(), "kalvo_77_2017_39.1.1");
+}
+
+TEST(Validator, ReportsPathNumberFieldAndMessage) {
+    const Finding row = onlyFinding(minimalSe(7) + "6307402@7=0 6307405[3]@7=Kran");
+    EXPECT_EQ(row.kind, Kind::Fehler);
+    EXPECT_EQ(row.regelName, "/SE/SE_Gewinnermittlung_Sonderbetriebsausgaben/SE_630673");
+    EXPECT_EQ(row.id, "630673");
+    EXPECT_EQ(row.feld.getPath(), "/SE/SE_Gewinnermittlung_Sonderbetriebsausgaben/6307405");
+    EXPECT_THAT(row.feld.getIndexes(), ElementsAre(1, 3));
+    EXPECT_EQ(row.feld.getNumber(), 7);
+    EXPECT_THAT(row.text, HasSubstr("Satz 1 EStG aus 2015 müssen gemeinsam"));
+
+    const Finding hint = onlyFinding("6008503=1");
+    EXPECT_EQ(hint.kind, Kind::Hinweis);
+    EXPECT_EQ(hint.id, "600660");
+    EXPECT_EQ(onlyFinding("6007202=1").id, "600645");
+
+    const Finding header = onlyFinding("AbsName=");
+    EXPECT_EQ(header.id, "10100");
+    EXPECT_THAT(header.text, testing::MatchesRegex(
+                                 R"(Der Absendername muss im Feld \$.*Vorsatzdat.*AbsName\[1\]\$ angegeben werden\.)"));
+}
+
+TEST(Validator, AsksTheApplicationConditionAndReportsItsLackAsAFinding) {
+    EXPECT_THAT(onlyFinding("", {.noticeWanted = true}).text, HasSubstr("keine Bescheidabholung"));
+
+    const std::vector<Finding> findings = check(minimalDeclaration().with("6000604="), {.noticeWanted = std::nullopt});
+    ASSERT_EQ(summary(findings), "Euer_600044 Euer_600079");
+    EXPECT_EQ(
+        findings[0].text,
+        "Es trat ein Fehler beim Auswerten der Datenprüfung auf: Applikationsbedingung 'Bescheid_gewuenscht' für Regel '/EUER/Signatur/Euer_600044' fehlt");
+}
+
+TEST(Validator, RecordsTheRunWhenDebuggingAndStillReports) {
+    RecordingLogger logger;
+    EXPECT_EQ(onlyFinding("6000604=", {.logger = &logger}).id, "600079");
+    EXPECT_THAT(logger.debugs,
+                Contains(AllOf(HasSubstr("</Testfall>"), HasSubstr("checkAll"), HasSubstr("600079"))).Times(1));
+}
+
+TEST(Validator, LogsAFailedRunRecordsItAndThrowsOn) {
+    for (const bool partial : {false, true}) {
+        RecordingLogger logger;
+        CheckOptions options{.regelart = Regelart{5}, .logger = &logger};
+        if (partial) {
+            options.changed = "6000017";
+        }
+        EXPECT_THAT([&] { check(minimalDeclaration(), options); },
+                    ThrowsMessage<std::runtime_error>(StrEq("Regelart 5 wird nicht unterstuetzt.")));
+        const std::string operation = partial ? "check" : "checkAll";
+        EXPECT_THAT(logger.errors, ElementsAre("Unerwarteter Fehler in Validator_kalvo_77_2017::" + operation +
+                                               "(): Regelart 5 wird nicht unterstuetzt."));
+        EXPECT_THAT(logger.debugs, Contains(HasSubstr("</Testfall>")));
+    }
+}
+
+}  // namespace
+}  // namespace kalvo_77_2017::test
