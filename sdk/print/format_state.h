@@ -26,6 +26,8 @@ public:
     FormatStateVariables& pushFrame();
     /// Closes the frame opened last.
     void popFrame();
+    /// Makes `frame` the innermost one again, with the frames that enclosed it.
+    void resumeFrame(BaseIntrusivePtr<FormatStateVariables> frame) { innermost_ = std::move(frame); }
 
     void setService(std::string_view name, BaseIntrusivePtr<BaseObject> service);
     /// Null when there is no service of that name.
