@@ -26,6 +26,14 @@ bool isFormPart(const MetaContainerBeschreibung& record) {
     return pathDepth(record.path) == 0;
 }
 
+std::size_t fieldCount(const MetaTables& tables) {
+    std::size_t count = 0;
+    for (const FieldTable& table : tables.fields) {
+        count += table.fields.size();
+    }
+    return count;
+}
+
 std::string pathOf(std::string_view containerPath, const MetaFeldBeschreibung& field) {
     const std::string_view name = field.traits->name.empty() ? field.id : field.traits->name;
     std::string path;
@@ -39,17 +47,15 @@ std::string pathOf(std::string_view containerPath, const MetaFeldBeschreibung& f
 MetaDataValidierungIntern::MetaDataValidierungIntern(const IMetaDatenartVZApp& datenart,
                                                      const MetaDatenartBeschreibung& description,
                                                      const MetaTables& tables)
-    : datenart_(datenart), description_(description) {
+    : datenart_(datenart),
+      description_(description),
+      fieldsByName_(fieldCount(tables)),
+      fieldsByPath_(fieldCount(tables)) {
     for (const MetaContainerBeschreibung& record : tables.containers) {
         addContainer(record);
     }
 
-    std::size_t fieldCount = 0;
-    for (const FieldTable& table : tables.fields) {
-        fieldCount += table.fields.size();
-    }
-    records_.reserve(fieldCount);
-    fieldsByNameOrPath_.reserve(2 * fieldCount);
+    records_.reserve(fieldCount(tables));
     for (const FieldTable& table : tables.fields) {
         addFields(table);
     }
@@ -67,7 +73,7 @@ MetaDataValidierungIntern::MetaDataValidierungIntern(const IMetaDatenartVZApp& d
 MetaDataValidierungIntern::~MetaDataValidierungIntern() = default;
 
 const FieldRecord* MetaDataValidierungIntern::findField(std::string_view name) const {
-    return findOrNull(fieldsByNameOrPath_, name);
+    return name.starts_with('/') ? fieldsByPath_.find(name) : fieldsByName_.find(name);
 }
 
 const FormPartRecord* MetaDataValidierungIntern::findFormPart(std::string_view nameOrPath) const {
@@ -134,8 +140,7 @@ void MetaDataValidierungIntern::addFields(const FieldTable& table) {
                                                                 .description = &row});
         record.metaFeld = &fields_.emplace_back(datenart_, record);
         container.addFeld(*record.metaFeld);
-        if (!fieldsByNameOrPath_.emplace(record.uniqueName, &record).second ||
-            !fieldsByNameOrPath_.emplace(record.path, &record).second) {
+        if (!fieldsByName_.add(record) || !fieldsByPath_.add(record)) {
             rejectTables(record.path, "ist mehrfach definiert");
         }
     }

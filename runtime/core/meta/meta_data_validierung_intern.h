@@ -11,6 +11,7 @@
 
 #include "runtime/core/api/meta_data_validierung.h"
 #include "runtime/core/api/meta_datenart.h"
+#include "runtime/core/meta/field_index.h"
 #include "runtime/core/meta/meta_container.h"
 #include "runtime/core/meta/meta_feld.h"
 #include "runtime/core/meta/meta_regel.h"
@@ -86,7 +87,8 @@ private:
 
     std::vector<const IMetaContainer*> topLevelContainers_;
     std::unordered_map<std::string_view, MetaContainer*> containersByPath_;
-    std::unordered_map<std::string_view, const FieldRecord*> fieldsByNameOrPath_;
+    FieldIndex<&FieldRecord::uniqueName> fieldsByName_;
+    FieldIndex<&FieldRecord::path> fieldsByPath_;
     std::map<std::string_view, const MetaRegel*> rulesByNameOrPath_;
     std::vector<std::string> usbIndexFieldNames_;
     bool hasIndexFields_ = false;
