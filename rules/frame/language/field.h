@@ -1,9 +1,10 @@
 #pragma once
 
-#include <compare>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace kalvo_77_2017 {
@@ -26,7 +27,10 @@ public:
     std::string uniqueName() const { return element_.empty() ? std::to_string(id_) : std::string(element_); }
 
     friend constexpr Field allRows(Field column);
-    friend constexpr auto operator<=>(const Field&, const Field&) = default;
+
+    friend constexpr bool operator<(const Field& a, const Field& b) {
+        return std::tie(a.id_, a.meansAllRows_, a.element_) < std::tie(b.id_, b.meansAllRows_, b.element_);
+    }
 
 private:
     int id_ = 0;
