@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 
 #include "comp/kalvozub2/logging/host_logger.h"
 #include "util/text/conversions.h"
@@ -107,16 +108,15 @@ private:
     }
 
     Texts sortedValuesOf(const std::string& fieldPath, bool asNumbers) const {
-        Texts values;
+        std::multiset<std::pair<std::int32_t, std::string>> sorted;
         for (const auto& [field, value] : block_.getFelder()) {
             if (field.getName() == fieldPath) {
-                values.push_back(value);
+                sorted.emplace(asNumbers ? util::fromString<std::int32_t>(value) : 0, value);
             }
         }
-        if (asNumbers) {
-            std::ranges::stable_sort(values, {}, util::fromString<std::int32_t>);
-        } else {
-            std::ranges::sort(values);
+        Texts values;
+        for (const auto& [number, value] : sorted) {
+            values.push_back(value);
         }
         return values;
     }
