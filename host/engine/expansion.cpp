@@ -10,7 +10,8 @@ constexpr int maxReplacements = 100;
 
 class Expansion {
 public:
-    explicit Expansion(const print2::FormatStateVariables& variables) : variables_(variables) {}
+    Expansion(const print2::FormatStateVariables& variables, std::size_t maxLength)
+        : variables_(variables), maxLength_(maxLength) {}
 
     void appendText(std::string_view text) {
         for (auto open = text.find("${"); open != std::string_view::npos; open = text.find("${")) {
@@ -18,11 +19,11 @@ public:
             if (close == std::string_view::npos) {
                 break;
             }
-            result_ += text.substr(0, open);
+            append(text.substr(0, open));
             appendVariable(text.substr(open + 2, close - open - 2));
             text.remove_prefix(close + 1);
         }
-        result_ += text;
+        append(text);
     }
 
     void appendVariable(std::string_view name) {
@@ -37,25 +38,27 @@ public:
     std::string take() { return std::move(result_); }
 
 private:
-    void append(const std::string& text) { result_ += text; }
+    void append(std::string_view text) { result_ += text.substr(0, maxLength_ - result_.size()); }
     void append(const print2::TemplateText& text) { appendText(text.text); }
-    void append(std::int64_t number) { result_ += std::to_string(number); }
+    void append(std::int64_t number) { append(std::to_string(number)); }
 
     const print2::FormatStateVariables& variables_;
+    std::size_t maxLength_;
     std::string result_;
     int replacements_ = 0;
 };
 
 }  // namespace
 
-std::string expand(std::string_view templateText, const print2::FormatStateVariables& variables) {
-    Expansion expansion(variables);
+std::string expand(std::string_view templateText, const print2::FormatStateVariables& variables,
+                   std::size_t maxLength) {
+    Expansion expansion(variables, maxLength);
     expansion.appendText(templateText);
     return expansion.take();
 }
 
 std::string expandVariable(std::string_view name, const print2::FormatStateVariables& variables) {
-    Expansion expansion(variables);
+    Expansion expansion(variables, std::string::npos);
     expansion.appendVariable(name);
     return expansion.take();
 }

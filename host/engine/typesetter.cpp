@@ -14,6 +14,12 @@ constexpr float leadingPerFontSize = 1.25F;
 // Helvetica's capitals then stand in the middle of their line.
 constexpr float baselinePerLeading = 0.77F;
 
+// A frame repeats its texts on every page, so a huge value must not cost there more than the part of it that shows.
+std::size_t longestContentOf(const TextFormat& text) {
+    constexpr std::size_t moreThanALineHolds = 2000;
+    return std::min(text.maxLines, std::string::npos / moreThanALineHolds) * moreThanALineHolds;
+}
+
 class Typesetter {
 public:
     Typesetter(const print2::FormatState& state, const PdfDocument& document)
@@ -52,8 +58,8 @@ private:
 
     void add(const TextFormat& text) {
         Row& row = openRow();
-        auto lines = breakIntoLines(toWinAnsi(expand(text.content, variables_)), text.width, text.font, text.maxLines,
-                                    document_);
+        const std::string content = toWinAnsi(expand(text.content, variables_, longestContentOf(text)));
+        auto lines = breakIntoLines(content, text.width, text.font, text.maxLines, document_);
         row.leading = std::max(row.leading, text.font.points * millimetresPerPoint * leadingPerFontSize);
         row.lineCount = std::max(row.lineCount, lines.size());
         row.cells.push_back({&text, std::move(lines)});

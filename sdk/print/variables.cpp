@@ -3,20 +3,30 @@
 namespace kalvo::print2 {
 namespace {
 
+const std::string* textIn(const VariableValue* value) {
+    const auto* templateText = std::get_if<TemplateText>(value);
+    return templateText != nullptr ? &templateText->text : std::get_if<std::string>(value);
+}
+
 std::optional<std::string> asText(const VariableValue* value) {
-    if (const auto* text = std::get_if<std::string>(value)) {
-        return *text;
-    }
-    if (const auto* templateText = std::get_if<TemplateText>(value)) {
-        return templateText->text;
-    }
-    return std::nullopt;
+    const auto* text = textIn(value);
+    return text != nullptr ? std::optional(*text) : std::nullopt;
+}
+
+const std::string& textOrEmpty(const VariableValue* value) {
+    static const std::string empty;
+    const auto* text = textIn(value);
+    return text != nullptr ? *text : empty;
 }
 
 }  // namespace
 
 std::optional<std::string> SimplyTypedMap::getStringVariable(std::string_view name) const {
     return asText(findVariable(name));
+}
+
+const std::string& SimplyTypedMap::getText(std::string_view name) const {
+    return textOrEmpty(findVariable(name));
 }
 
 const VariableValue* SimplyTypedMap::findVariable(std::string_view name) const {
@@ -33,6 +43,10 @@ FormatStateVariables::FormatStateVariables(std::uint32_t contextId, BaseIntrusiv
 
 std::optional<std::string> FormatStateVariables::getStringVariable(std::string_view name) const {
     return asText(findVariable(name));
+}
+
+const std::string& FormatStateVariables::getText(std::string_view name) const {
+    return textOrEmpty(findVariable(name));
 }
 
 std::optional<std::int32_t> FormatStateVariables::getIntVariable(std::string_view name) const {

@@ -26,8 +26,8 @@ public:
 
     /// The text of that name; nothing when the variable is missing or a number.
     std::optional<std::string> getStringVariable(std::string_view name) const;
-    /// The text of that name; empty when the variable is missing or a number.
-    std::string getText(std::string_view name) const { return getStringVariable(name).value_or(""); }
+    /// The same without a copy, valid until the variable is set again; empty in place of nothing.
+    const std::string& getText(std::string_view name) const;
     const VariableValue* findVariable(std::string_view name) const;
 
     /// Creates or replaces the variable.
@@ -49,8 +49,8 @@ public:
 
     /// The text of that name; nothing when the variable is missing or a number.
     std::optional<std::string> getStringVariable(std::string_view name) const;
-    /// The text of that name; empty when the variable is missing or a number.
-    std::string getText(std::string_view name) const { return getStringVariable(name).value_or(""); }
+    /// The same without a copy, valid until the variable is set again; empty in place of nothing.
+    const std::string& getText(std::string_view name) const;
     /// The number of that name; nothing when the variable is missing or no signed integer.
     std::optional<std::int32_t> getIntVariable(std::string_view name) const;
     const VariableValue* findVariable(std::string_view name) const;

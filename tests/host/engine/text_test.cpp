@@ -42,6 +42,7 @@ TEST(Expansion, ReachesOnlyTheTemplatesOwnTextsAndEnds) {
     variables.setIntVariable("number", -7);
     variables.setVariable("own", TemplateText{"<${value} ${number}>"});
     EXPECT_EQ(expand("${own}${missing} $ {} ${open", variables), "<${number} -7> $ {} ${open");
+    EXPECT_EQ(expand("${own}${own}", variables, 4), "<${n");
 
     variables.setVariable("circle", TemplateText{"${circle}"});
     EXPECT_THROW(expand("${circle}", variables), EngineError);

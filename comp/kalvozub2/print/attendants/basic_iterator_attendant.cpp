@@ -148,9 +148,9 @@ void BasicIteratorAttendant::setFirstFieldSpacing(FormatStateVariables& variable
     variables.setIntVariable(firstFieldFlag, 1);
 }
 
-std::string BasicIteratorAttendant::getVeranlagungszeitraumText(const FormatState& state) {
+std::string_view BasicIteratorAttendant::getVeranlagungszeitraumText(const FormatState& state) {
     const auto* locals = getVariables(state, Scope::Local);
-    return locals != nullptr ? locals->getText(exported::assessmentPeriod) : "";
+    return locals != nullptr ? locals->getText(exported::assessmentPeriod) : std::string_view();
 }
 
 }  // namespace kalvo::print2

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "sdk/print/data_set_service.h"
 #include "sdk/print/iterator_attendant.h"
@@ -36,7 +37,7 @@ protected:
     static const DataSetServiceKalvoDataImpl* getDataSetService(const FormatState& state);
 
     static void setFirstFieldSpacing(FormatStateVariables& variables);
-    static std::string getVeranlagungszeitraumText(const FormatState& state);
+    static std::string_view getVeranlagungszeitraumText(const FormatState& state);
 };
 
 }  // namespace kalvo::print2

@@ -59,7 +59,7 @@ bool isCutToTheYear(const DataField& field) {
 }
 
 // Day and month of the first and of the last day that the range has in the year.
-std::string partWithinYear(const std::string& digits, const std::string& year) {
+std::string partWithinYear(const std::string& digits, std::string_view year) {
     const std::string startYear = digits.substr(4, 4);
     const std::string endYear = digits.substr(12, 4);
     if ((startYear < year && endYear < year) || (startYear > year && endYear > year)) {
@@ -100,7 +100,7 @@ std::string DatumFormatter::format(const FieldContext& context, std::string* kzV
     const std::string& value = context.field.getValue();
     const std::string& pattern = context.field.getFormat();
     if (pattern == "MM") {
-        std::string month = value + "." + context.veranlagungszeitraum;
+        std::string month = value + "." + std::string(context.veranlagungszeitraum);
         store(kzValue, month);
         return month;
     }
@@ -109,7 +109,7 @@ std::string DatumFormatter::format(const FieldContext& context, std::string* kzV
         return value.substr(6, 2) + "." + value.substr(4, 2) + "." + value.substr(0, 4);
     }
     store(kzValue, util::keepDigits(value));
-    return pattern == "TT.MM." ? value + context.veranlagungszeitraum : value;
+    return pattern == "TT.MM." ? value + std::string(context.veranlagungszeitraum) : value;
 }
 
 std::string DatumBereichFormatter::format(const FieldContext& context, std::string* kzValue) const {

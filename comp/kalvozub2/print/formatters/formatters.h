@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "sdk/plugin/print_daten.h"
 #include "sdk/print/data_field.h"
@@ -8,11 +9,11 @@
 
 namespace kalvo::print2::businesslogic::formatter {
 
-/// What a formatter works on; it owns none of the objects.
+/// What a formatter works on; it owns none of it.
 struct FieldContext {
     const DataField& field;
     const FormatState& state;
-    std::string veranlagungszeitraum{};
+    std::string_view veranlagungszeitraum{};
     const plugin2::iface::IPrintDaten* printDaten = nullptr;
 };
 
