@@ -60,8 +60,11 @@ void addCheckOptions(CLI::App& command, Arguments& arguments) {
     RequestOptions& request = arguments.request;
     command.add_option("FILE", arguments.input, "The declaration; - for standard input")->type_name("")->required();
     command.add_flag("--nds", arguments.nds, "FILE is in the NDS form, not the ZDS form");
-    command.add_flag_callback(
-        "--no-errors", [&] { request.errorsWanted = false; }, "Look for hints only");
+    if (arguments.command == Command::Check) {
+        // Writing and printing rely on the search for errors.
+        command.add_flag_callback(
+            "--no-errors", [&] { request.errorsWanted = false; }, "Look for hints only");
+    }
     command.add_flag_callback(
         "--no-hints", [&] { request.hintsWanted = false; }, "Look for errors only");
     command.add_flag("--success-details", request.successDetails, "On success, name the tele number and order key");
@@ -122,7 +125,7 @@ std::optional<Arguments> parseArguments(int argc, const char* const* argv) {
         app.exit(help);
         return std::nullopt;
     } catch (const CLI::ParseError& error) {
-        throw std::invalid_argument(error.what());
+        throw std::invalid_argument(app.get_subcommands().empty() ? "no known command was given" : error.what());
     }
     return arguments;
 }

@@ -48,6 +48,7 @@ TEST_F(Command, StatusAndLastLineTellTheOutcome) {
         {"check --no-hints hint.xml", 0, "success (0)"},
         {R"(check "$E/mistakes.xml")", 1, "kalvo: errors found (610001002)"},
         {"check --authenticated hint.xml", 1, "(610001002)"},
+        {"write --no-errors hint.xml -o out.xml", 2, "(see kalvo --help)"},
         {"", 2, "(see kalvo --help)"},
         {"check --set ergebnis.max_fehler=viele hint.xml", 2, "(see kalvo --help)"},
         {"check --data-kind ESt hint.xml", 2, "(see kalvo --help)"},

@@ -65,12 +65,13 @@ TEST_F(HostileInput, OtherEncodingsGiveTheSameDeclaration) {
     }
 }
 
-TEST_F(HostileInput, DeepNestingIsPassedOver) {
-    const std::string deep = repeated("<a>", 20'000) + repeated("</a>", 20'000);
-    EXPECT_EQ(check(withFields(small, deep)).code, Success);
+TEST_F(HostileInput, AbsurdNestingIsUnreadable) {
+    const auto nested = [](int depth) { return repeated("<a>", depth) + repeated("</a>", depth); };
+    EXPECT_EQ(check(withFields(small, nested(900))).code, Success);
+    EXPECT_EQ(check(withFields(small, nested(100'000))).code, DeclarationUnreadable);
 
     Request request(small);
-    EXPECT_EQ(check(request, Form::Zds, "<KalvoBearbeiteVorgang>" + deep + "</KalvoBearbeiteVorgang>").code, Success);
+    EXPECT_THROW(check(request, Form::Zds, nested(100'000)), std::runtime_error);
 }
 
 TEST_F(HostileInput, OverlongValuesAndForeignCharactersAreFormalErrors) {
