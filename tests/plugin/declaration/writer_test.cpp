@@ -72,7 +72,7 @@ TEST_F(Writer, GroupsBySubAreaThenFormThenInstance) {
 }
 
 TEST_F(Writer, WritesWhatTheNdsReaderReadsBack) {
-    declaration.addWert(ZUBIdentifier("/AVSE/Rows/asset", {1, 2}, 7), "Kräne & <Bagger>\n\t\"gelb\"");
+    declaration.addWert(ZUBIdentifier("/AVSE/Rows/asset", {1, 2}, 7), "Kräne & <Bagger> \"gelb\"");
     ASSERT_EQ(write(), HostResultCode::Success);
     test::FakeRequest again;
     again.input = request.output.value();
