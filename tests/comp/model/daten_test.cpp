@@ -33,6 +33,8 @@ TEST(FieldMap, AgreesWithAPlainMapInWhateverOrderValuesArrive) {
     for (int step = 0; step < 600; ++step) {
         const ZUBIdentifier field(names[draw(4)], std::make_shared<Indexes>(Indexes{1, draw(20)}), draw(8) - 2);
         const std::string value = std::to_string(step);
+        const auto found = fields.find(field);
+        ASSERT_EQ(found == fields.end() ? "" : found->second, expected.contains(field) ? expected.at(field) : "");
         ASSERT_EQ(fields.insert(field, value), expected.emplace(field, value).second);
         if (step == 300) {
             fields = FieldMap(fields);
