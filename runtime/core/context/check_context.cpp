@@ -108,7 +108,7 @@ bool CheckContext::hasValue(const RtInternalIdentifier& id) const {
 
 std::string_view CheckContext::getValue(const RtInternalIdentifier& id) const {
     const StoredRow* row = findRow(id);
-    return row == nullptr ? std::string_view{} : row->given;
+    return row == nullptr ? std::string_view{} : values_.givenText(*row);
 }
 
 std::string_view CheckContext::getConvertedValue(const RtInternalIdentifier& id) const {
@@ -117,9 +117,9 @@ std::string_view CheckContext::getConvertedValue(const RtInternalIdentifier& id)
         return {};
     }
     if (id.getAttribut().empty()) {
-        return row->converted;
+        return row->converted();
     }
-    return getFormatAttribut(meta_, id.getPath(), std::string(row->converted), id.getAttribut());
+    return getFormatAttribut(meta_, id.getPath(), std::string(row->converted()), id.getAttribut());
 }
 
 bool CheckContext::isInvalid(const RtInternalIdentifier& id, bool strict) const {

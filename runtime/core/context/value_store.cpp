@@ -44,8 +44,11 @@ void ValueStore::addValue(const FieldRecord& field, const LevelIndexes& position
                           std::string_view converted) {
     StoredRow& row = append(field, position);
     row.filled = true;
-    row.given = keep(given);
-    row.converted = converted == given ? row.given : keep(converted);
+    row.text = keep(converted).data();
+    row.textSize = std::min<std::size_t>(converted.size(), StoredRow::maxTextSize);
+    if (given != converted) {
+        givenTexts_.emplace(row.text, keep(given));
+    }
     row.parsed = field.format != nullptr && field.format->getTyp() == FormatTyp::Zahl;
     if (row.parsed) {
         row.number = RationalNumber(converted);
@@ -84,6 +87,11 @@ const StoredRow* ValueStore::find(const FieldRecord& field, IndexSpan position) 
     return !rows.empty() && rows.front().row == position.back() ? &rows.front() : nullptr;
 }
 
+std::string_view ValueStore::givenText(const StoredRow& row) const {
+    const auto given = givenTexts_.find(row.text);
+    return given == givenTexts_.end() ? row.converted() : given->second;
+}
+
 StoredRow& ValueStore::append(const FieldRecord& field, IndexSpan position) {
     const auto number = static_cast<std::size_t>(field.number);
     if (number >= fields_.size()) {
@@ -104,10 +112,8 @@ StoredRow& ValueStore::append(const FieldRecord& field, IndexSpan position) {
 }
 
 std::string_view ValueStore::keep(std::string_view text) {
-    if (text.empty()) {
-        return {};
-    }
-    auto* copy = static_cast<char*>(texts_.allocate(text.size(), 1));
+    // An empty text takes a byte too, so that every text has an address of its own.
+    auto* copy = static_cast<char*>(texts_.allocate(std::max<std::size_t>(text.size(), 1), 1));
     return {copy, text.copy(copy, text.size())};
 }
 

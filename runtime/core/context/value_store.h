@@ -4,6 +4,7 @@
 #include <memory_resource>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/core/api/field_record.h"
@@ -13,14 +14,20 @@
 namespace durvanrules_39_0 {
 
 /// What a run knows of one row of a field: a value, a mark that a value failed the formal check, or both.
+/// Packed into 32 bytes, because fresh memory is much of what checking a large declaration costs.
 struct StoredRow {
+    static constexpr std::uint32_t maxTextSize = (1U << 29U) - 1;
+
     Index row = 0;
-    bool filled = false;
-    bool invalid = false;
-    bool parsed = false;  ///< `number` holds the converted text, as it does for every number format.
-    std::string_view given{};
-    std::string_view converted{};
+    std::uint32_t filled : 1 = false;
+    std::uint32_t invalid : 1 = false;
+    std::uint32_t parsed : 1 = false;  ///< `number` holds the converted text, as it does for every number format.
+    std::uint32_t textSize : 29 = 0;
+    const char* text = nullptr;
     RationalNumber number{};
+
+    /// The value in the declaration's own form.
+    std::string_view converted() const { return {text, textSize}; }
 };
 
 /// The stored rows of one field that agree in all other levels, in ascending order. Never empty.
@@ -57,6 +64,9 @@ public:
 
     /// Null when nothing is stored there.
     const StoredRow* find(const FieldRecord& field, IndexSpan position) const;
+
+    /// The value of a stored row as it was given.
+    std::string_view givenText(const StoredRow& row) const;
 
     /// The field's blocks in the order of their keys.
     std::span<const RowBlock> blocksOf(const FieldRecord& field) const {
@@ -102,6 +112,9 @@ private:
 
     std::vector<FieldRows> fields_;
     std::pmr::monotonic_buffer_resource texts_;
+
+    // By the address of the converted text, for the few values that were given in another form.
+    std::unordered_map<const char*, std::string_view> givenTexts_;
 };
 
 }  // namespace durvanrules_39_0

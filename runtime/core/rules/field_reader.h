@@ -166,7 +166,7 @@ private:
         if (row.invalid) {
             return notApplicable;
         }
-        return {FieldStatus::Filled, FieldStatus::Filled, row.converted, row.parsed ? &row.number : nullptr};
+        return {FieldStatus::Filled, FieldStatus::Filled, row.converted(), row.parsed ? &row.number : nullptr};
     }
 
     bool readsDirectly(const RtIdentifierTemplate& field, const IterationState& position) const {
