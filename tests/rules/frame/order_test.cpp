@@ -4,12 +4,13 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/rules/frame/recording_logger.h"
 #include "tests/rules/support/check.h"
+#include "tests/runtime/support/recording_logger.h"
 
 namespace kalvo_77_2017::test {
 namespace {
 
+using durvanrules_39_0::test::RecordingLogger;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -18,10 +19,11 @@ using Names = std::vector<std::string>;
 /// The rules that a check calls, as their duration lines name them: with "(0)" in the overall sequence.
 Names rulesRun(const Declaration& declaration, CheckOptions options) {
     RecordingLogger logger;
+    logger.verbose = true;
     options.logger = &logger;
     check(declaration, options);
     Names names;
-    for (const std::string& line : logger.traces) {
+    for (const std::string& line : logger.textsAt("trace")) {
         const std::string name = line.substr(0, line.find(": "));
         if (line.ends_with(" microsec") && name.find(' ') == std::string::npos) {
             names.push_back(name);

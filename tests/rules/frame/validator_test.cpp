@@ -7,12 +7,13 @@
 #include <gmock/gmock.h>
 
 #include "runtime/core/api/meta_datenart.h"
-#include "tests/rules/frame/recording_logger.h"
 #include "tests/rules/support/check.h"
+#include "tests/runtime/support/recording_logger.h"
 
 namespace kalvo_77_2017::test {
 namespace {
 
+using durvanrules_39_0::test::RecordingLogger;
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
@@ -74,14 +75,16 @@ TEST(Validator, AsksTheApplicationConditionAndReportsItsLackAsAFinding) {
 
 TEST(Validator, RecordsTheRunWhenDebuggingAndStillReports) {
     RecordingLogger logger;
+    logger.verbose = true;
     EXPECT_EQ(onlyFinding("6000604=", {.logger = &logger}).id, "600079");
-    EXPECT_THAT(logger.debugs,
+    EXPECT_THAT(logger.textsAt("debug"),
                 Contains(AllOf(HasSubstr("</Testfall>"), HasSubstr("checkAll"), HasSubstr("600079"))).Times(1));
 }
 
 TEST(Validator, LogsAFailedRunRecordsItAndThrowsOn) {
     for (const bool partial : {false, true}) {
         RecordingLogger logger;
+        logger.verbose = true;
         CheckOptions options{.regelart = Regelart{5}, .logger = &logger};
         if (partial) {
             options.changed = "6000017";
@@ -89,9 +92,9 @@ TEST(Validator, LogsAFailedRunRecordsItAndThrowsOn) {
         EXPECT_THAT([&] { check(minimalDeclaration(), options); },
                     ThrowsMessage<std::runtime_error>(StrEq("Regelart 5 wird nicht unterstuetzt.")));
         const std::string operation = partial ? "check" : "checkAll";
-        EXPECT_THAT(logger.errors, ElementsAre("Unerwarteter Fehler in Validator_kalvo_77_2017::" + operation +
-                                               "(): Regelart 5 wird nicht unterstuetzt."));
-        EXPECT_THAT(logger.debugs, Contains(HasSubstr("</Testfall>")));
+        EXPECT_THAT(logger.textsAt("error"), ElementsAre("Unerwarteter Fehler in Validator_kalvo_77_2017::" +
+                                                         operation + "(): Regelart 5 wird nicht unterstuetzt."));
+        EXPECT_THAT(logger.textsAt("debug"), Contains(HasSubstr("</Testfall>")));
     }
 }
 

@@ -23,6 +23,18 @@ struct RecordingLogger : ILogger {
     bool isErrorEnabled() const override { return true; }
     bool isFatalEnabled() const override { return true; }
 
+    /// The texts that were logged at a level, such as "trace".
+    std::vector<std::string> textsAt(const std::string& level) const {
+        const std::string prefix = level + ": ";
+        std::vector<std::string> texts;
+        for (const std::string& line : lines) {
+            if (line.starts_with(prefix)) {
+                texts.push_back(line.substr(prefix.size()));
+            }
+        }
+        return texts;
+    }
+
     bool verbose = false;
     std::vector<std::string> lines;
 };
