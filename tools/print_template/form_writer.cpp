@@ -28,6 +28,12 @@ const std::string& typeOf(const FieldRecord& field) {
     return field.metaFeld->get(IMetaFeld::KEY_Feldtyp);
 }
 
+// The printout answers in words, so it needs no key to the codes.
+std::string_view captionOf(const FieldRecord& field) {
+    const std::string_view label = field.description->label;
+    return label.substr(0, label.find(" (Ja = "));
+}
+
 std::string escaped(std::string_view text) {
     return util::replaceAll(util::replaceAll(text, "&", "&amp;"), "<", "&lt;");
 }
@@ -126,7 +132,7 @@ private:
         } else if (typeOf(field) == "Enumeration") {
             attributes += attribute("oberflaechenwertDrucken", "ja");
         }
-        put("<feld" + attributes + ">" + textVariable("feldtext", field.description->label) + "</feld>");
+        put("<feld" + attributes + ">" + textVariable("feldtext", captionOf(field)) + "</feld>");
     }
 
     std::string_view formatOf(const FieldRecord& field) const {

@@ -102,7 +102,7 @@ void BaseFixation2::exportFinanzamtname(const IPrintDaten* printDaten, SimplyTyp
 
 void BaseFixation2::exportFieldVariables(const FormatState& state, const SimplyTypedMap& parameters,
                                          SimplyTypedMap& exports, std::string_view listVariable, bool optional) const {
-    const std::string prefix = parameters.getText("prefix.feldvariablen");
+    const std::string& prefix = parameters.getText("prefix.feldvariablen");
     for (const std::string& id : PrintUtil_splitStringX(parameters.getText(listVariable), ',')) {
         exportDataField(state, id, exports, prefix + id, optional, "");
     }
@@ -110,8 +110,8 @@ void BaseFixation2::exportFieldVariables(const FormatState& state, const SimplyT
 
 void BaseFixation2::exportSteuernamen(const DataSetServiceKalvoDataImpl& service, const SimplyTypedMap& parameters,
                                       SimplyTypedMap& exports) const {
-    const std::string surnameId = parameters.getText("feldid.stpfl1.nachname");
-    const std::string firstNameId = parameters.getText("feldid.stpfl1.vorname");
+    const std::string& surnameId = parameters.getText("feldid.stpfl1.nachname");
+    const std::string& firstNameId = parameters.getText("feldid.stpfl1.vorname");
     if (surnameId.empty() && firstNameId.empty()) {
         return;
     }
@@ -135,7 +135,7 @@ void BaseFixation2::exportBlock103031(bool isSigned, bool longForm, const Block1
         exports.setStringVariable("export.block1030.unterschriftlinie", parameters.getText(names.signatureLine));
         return;
     }
-    const std::string text = parameters.getText(longForm ? names.signedLong : names.signedShort);
+    const std::string& text = parameters.getText(longForm ? names.signedLong : names.signedShort);
     if (hasSpecialLayout(exports.getText(documentTypeVariable))) {
         exportSentences(text, exports);
         exports.setStringVariable(blockText, "-");

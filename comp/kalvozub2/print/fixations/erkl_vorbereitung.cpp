@@ -61,11 +61,11 @@ void exportTaxNumberOrOrderKey(const ZUBErklDaten& declaration, const IDefdaten&
     };
     const std::string number = declaration.getStNr();
     if (declaration.getOrdNrArt() == "S") {
-        const std::string text = parameters.getText("prefix.steuernummer") + printFormOf(number, defdaten);
+        const std::string& text = parameters.getText("prefix.steuernummer") + printFormOf(number, defdaten);
         exportTexts(text, text, text);
     } else if (declaration.getOrdNrArt() == "O") {
-        const std::string prefix = parameters.getText("prefix.ordnungsbegriff");
-        const std::string firstPage = parameters.getText("ordnungsbegriff.text.stb_erste_seite_druck");
+        const std::string& prefix = parameters.getText("prefix.ordnungsbegriff");
+        const std::string& firstPage = parameters.getText("ordnungsbegriff.text.stb_erste_seite_druck");
         exportTexts(prefix + (firstPage.empty() ? number : firstPage), " ", prefix + number);
     } else {
         logError("Weder Steuernummer noch Ordnungsbegriff sind verfuegbar!");
@@ -79,7 +79,7 @@ void exportAssessmentPeriod(const std::string& year, SimplyTypedMap& exports) {
 
 void exportTelephone(const DataSetServiceKalvoDataImpl& service, const SimplyTypedMap& parameters,
                      SimplyTypedMap& exports) {
-    const std::string id = parameters.getText("mitwirkung.telefon.feldid");
+    const std::string& id = parameters.getText("mitwirkung.telefon.feldid");
     const auto* field = service.getDataField(id);
     if (field == nullptr) {
         logDebug("Daten für das Feld ", id, " (Telefonnummer im Bereich Mitwirkung) wurden nicht gefunden.");
