@@ -176,8 +176,8 @@ TEST_F(Printout, TheFirstPageSaysWhatKindOfPrintItIs) {
 
 TEST_F(Printout, LongAndHostileValuesAreShownWholeAndAsTheyStand) {
     const std::string odd = R"x(${k_titel} (\) €ŠšŽžŒœŸÿ)x";
-    const std::string fields = field("6006320", std::string(999, 'Q')) + field("6000022", odd) +
-                               field("6007011", std::string(100000, 'Y'), "2147483647") +
+    const std::string fields = field("6006320", std::string(999, '#')) + field("6000022", odd) +
+                               field("6007011", std::string(100000, '@'), "2147483647") +
                                field("6007012", std::string(2000, '7') + ",00") + field("6000502", "1") +
                                field("6300001", "ohne Beteiligten") + partner("2147483647", field("6300005", "1"));
     std::string declaration = edited(withFields(example("small.xml"), fields), "<StNr>9181081508155", "<StNr>12");
@@ -185,8 +185,8 @@ TEST_F(Printout, LongAndHostileValuesAreShownWholeAndAsTheyStand) {
     ASSERT_EQ(print(declaration, {.preview = true}), Success);
 
     const std::string all = text();
-    EXPECT_EQ(std::ranges::count(all, 'Q'), 999);
-    EXPECT_EQ(std::ranges::count(all, 'Y'), 100000);
+    EXPECT_EQ(std::ranges::count(all, '#'), 999);
+    EXPECT_EQ(std::ranges::count(all, '@'), 100000);
     EXPECT_THAT(all, AllOf(HasSubstr(odd), HasSubstr("aufgegeben Ja "), HasSubstr("ohne Beteiligten"),
                            HasSubstr("Beteiligter 2147483647\n")));
     EXPECT_THAT(pages().back().front(), EndsWith("Steuernummer 12"));
