@@ -27,6 +27,36 @@ int weightedSum(std::string_view digits, std::span<const int> factors) {
     return sum;
 }
 
+int weightedCrossSum(std::string_view digits, std::initializer_list<int> factors) {
+    int sum = 0;
+    std::size_t position = 0;
+    for (const int factor : factors) {
+        sum += crossSum(digitAt(digits, position++) * factor);
+    }
+    return sum;
+}
+
+int modText(std::string_view digits, int modulus) {
+    int rest = 0;
+    for (const char digit : digits) {
+        rest = (10 * rest + digit - '0') % modulus;
+    }
+    return rest;
+}
+
+bool passesMod97(std::string_view text) {
+    constexpr std::string_view alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ+*";
+    std::string digits;
+    for (const char c : text) {
+        const std::size_t value = alphabet.find(c);
+        if (value == std::string_view::npos) {
+            return false;
+        }
+        digits += std::to_string(value);
+    }
+    return modText(digits, 97) == 1;
+}
+
 int mod11Mod10(std::string_view digits) {
     if (digits.empty() || !isAllDigits(digits)) {
         throw std::invalid_argument("Der uebergebene Wert '" + std::string(digits) + "' ist fehlerhaft.");

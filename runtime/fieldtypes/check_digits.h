@@ -33,6 +33,16 @@ inline int weightedSum(std::string_view digits, std::initializer_list<int> facto
     return weightedSum(digits, std::span(factors));
 }
 
+/// The sum of the cross sums of digit times factor. With the factors 1 and 2 in turn it is the Luhn sum.
+int weightedCrossSum(std::string_view digits, std::initializer_list<int> factors);
+
+/// The remainder of a decimal number of any length.
+int modText(std::string_view digits, int modulus);
+
+/// Whether a text that ends in its check digits passes ISO 7064 MOD 97-10. The capitals count 10 to 35, "+" 36 and
+/// "*" 37; any other character that is no digit fails.
+bool passesMod97(std::string_view text);
+
 /// The check digit of ISO 7064 MOD 11,10. Throws std::invalid_argument unless the text is one or more digits.
 int mod11Mod10(std::string_view digits);
 

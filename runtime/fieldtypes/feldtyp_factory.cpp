@@ -4,9 +4,13 @@
 #include <stdexcept>
 
 #include "runtime/fieldtypes/type_names.h"
+#include "runtime/fieldtypes/verifiers/bank_numbers.h"
+#include "runtime/fieldtypes/verifiers/e_mail.h"
 #include "runtime/fieldtypes/verifiers/identification_numbers.h"
 #include "runtime/fieldtypes/verifiers/short_dates.h"
 #include "runtime/fieldtypes/verifiers/tax_numbers.h"
+#include "runtime/fieldtypes/verifiers/unit_value_numbers.h"
+#include "runtime/fieldtypes/verifiers/vat_numbers.h"
 
 namespace durvanrules_39_0 {
 namespace {
@@ -28,6 +32,12 @@ constexpr VordefiniertTypeInfo types[] = {
      needsDefdaten},
     {feldtyp::laenderkuerzel, Keys::ungueltigesLaenderkuerzel, the<LaenderkuerzelVerifier>, needsDefdaten},
     {feldtyp::bundessteuernummer, Keys::ungueltigeBundessteuernummer, the<BundessteuernummerVerifier>, needsDefdaten},
+    {feldtyp::einheitswertAktenzeichen, Keys::ungueltigesEinheitswertAktenzeichen, the<EWAzVerifier>, needsDefdaten},
+    {feldtyp::uStIdNr, Keys::ungueltigeUStIDNr, the<UStIdNrVerifier>},
+    {feldtyp::deutscheUStIdNr, Keys::ungueltigeDeutscheUStIDNr, the<DeutscheUStIdNrVerifier>},
+    {feldtyp::eMail, Keys::ungueltigeEmail, the<EMailVerifier>},
+    {feldtyp::iban, Keys::ungueltigeIBAN, the<IBANVerifier>},
+    {feldtyp::bic, Keys::ungueltigeBIC, the<BICVerifier>},
     {feldtyp::datumMMJJ, Keys::ungueltigesDatumMMJJ, the<DatumMMJJVerifier>},
     {feldtyp::datumTTMMJJ, Keys::ungueltigesDatumTTMMJJ, the<DatumTTMMJJVerifier>},
     {feldtyp::verfahrenskennung, Keys::ungueltigeVerfahrenskennung, the<VerfahrenskennungVerifier>},

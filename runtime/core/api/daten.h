@@ -18,7 +18,7 @@ public:
     /// Moves to the following entry.
     virtual void next() = 0;
 
-    /// The field of the current entry. The reference need only stay valid until `next`.
+    /// The field of the current entry. The reference stays valid as long as the data are unchanged.
     virtual const IIdentifier& getIdentifier() const = 0;
 
     /// The text that `IDaten::getWert` gives for that field. The reference need only stay valid until `next`.

@@ -74,15 +74,24 @@ public:
     /// The fields that must be given beside the present ones (a std::set<const IIdentifier*>). The caller deletes the
     /// identifiers of the answer. Never throws; a question that has no answer gives no value.
     static constexpr MetaKey<std::set<const IIdentifier*>> KEY_PflichtFelder{"PflichtFelder"};
-    /// Parameters: IDaten*, IErgebnis* and optionally ILogger*.
+    /// Parameters: IDaten* (made with `new`), IErgebnis* and optionally ILogger*. An answer other than the given data
+    /// is a sorted copy that belongs to the caller; the given data are then deleted.
     static constexpr MetaKey<const IDaten*> KEY_SortedData{"SortedData"};
 
-    /// The take-over of data from one data kind into another.
+    /// The take-over of data from a source data kind into its target. The types are those of meta_zuordnung.h.
     static constexpr std::string_view KEY_QuellDatenarten = "QuellDatenarten";
-    static constexpr std::string_view KEY_ZielDatenart = "ZielDatenart";
+    static constexpr MetaKey<const IMetaDatenartVZApp*> KEY_ZielDatenart{"ZielDatenart"};
     static constexpr std::string_view KEY_ZuordnungReferenzierteQuellfelder = "ZuordnungReferenzierteQuellfelder";
+    /// Parameters: the source's values and the target's, each a ValueMap. Answers MetaZuordnungen.
     static constexpr std::string_view KEY_ZuordnungEinfuelldaten = "ZuordnungEinfuelldaten";
+    /// Parameters: the source's IDaten*, IErgebnis* and optionally ILogger*. Answers an IdentifierSet of the target
+    /// fields that the take-over needs, which stay the source's: empty when the data have errors, and no value when
+    /// nothing is to be taken over.
     static constexpr std::string_view KEY_ZuordnungBenoetigteZielFelder = "ZuordnungBenoetigteZielFelder";
+
+    /// The take-over into the fields of the same name, which answers MetaZuordnungen. Parameters: IDaten*, a ValueMap*
+    /// that is not used (first key only), IDefdatenSteuernummer* or null, and a ValueMap* that receives the entries
+    /// that cannot be taken over, under the data's own identifiers.
     static constexpr std::string_view KEY_EinfuelldatenAusVorjahr = "EinfuelldatenAusVorjahr";
     static constexpr std::string_view KEY_DatenuebernahmeInnerhalbVonVZ = "DatenuebernahmeInnerhalbVonVZ";
 

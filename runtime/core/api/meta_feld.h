@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,6 +88,16 @@ public:
 
     /// The answer of a key that takes parameters; for any other key a copy of `getWert(key)`.
     virtual boost::any getWertParams(std::string_view key, const MetaParams& params) const = 0;
+
+    /// The check of `KEY_Validierung`, with an answer in place of the exception. `steuernummerDaten` may be null.
+    bool accepts(const std::string& value, const IDefdatenSteuernummer* steuernummerDaten) const {
+        try {
+            getWertParams(KEY_Validierung, {value, steuernummerDaten});
+            return true;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    }
 
     /// Sachbereich and Kennzahl of the field's instance at `indexes`; empty texts when it has none or the indexes do
     /// not fit. `indexFieldValue` is empty unless the field has a `KEY_IndexFieldRequired4SbKzQuery`.

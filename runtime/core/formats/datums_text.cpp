@@ -82,12 +82,6 @@ void stelleVoran(DatumsText& datum, std::string_view wert, std::string_view toke
     datum.muster = std::string(token) + trenner + datum.muster;
 }
 
-/// The latest year with these last two digits that has begun.
-int mitJahrhundert(int kurzesJahr) {
-    const int heute = boost::gregorian::day_clock::local_day().year();
-    return heute - (heute - kurzesJahr) % 100;
-}
-
 }  // namespace
 
 std::optional<DatumsTeile> zerlegeDatum(const DatumsText& datum) {
@@ -235,27 +229,6 @@ ptime getVergleichsSchluessel(const DatumsText& datum) {
     }
     return {tag != 0 ? spaetester : letzterTag(spaetester),
             boost::posix_time::hours(24) - boost::posix_time::milliseconds(bekannt + 1)};
-}
-
-bool isValidDate(std::string_view text, std::string_view muster) {
-    if (text.size() != muster.size()) {
-        return false;
-    }
-    bool nurZiffern = true;
-    const auto lies = [&](std::string_view token) -> std::optional<int> {
-        const std::size_t position = muster.find(token);
-        if (position == std::string_view::npos) {
-            return std::nullopt;
-        }
-        const std::string_view ziffern = text.substr(position, token.size());
-        nurZiffern = nurZiffern && isAllDigits(ziffern);
-        return toLong(ziffern);
-    };
-    DatumsTeile teile{.tag = lies("dd"), .monat = lies("MM"), .jahr = lies("yyyy")};
-    if (const std::optional<int> kurzesJahr = lies("yy"); kurzesJahr && !teile.jahr) {
-        teile.jahr = mitJahrhundert(*kurzesJahr);
-    }
-    return nurZiffern && (teile.monat || (teile.jahr && !teile.tag)) && stehtImKalender(teile);
 }
 
 }  // namespace durvanrules_39_0

@@ -77,8 +77,4 @@ boost::posix_time::ptime zeit(int stunde, int minute, int sekunde);
 /// it is known.
 boost::posix_time::ptime getVergleichsSchluessel(const DatumsText& datum);
 
-/// Whether the digits at the places of "dd", "MM" and "yyyy" or "yy" make a date; all other places are ignored. A
-/// two-digit year is the latest such year that has begun.
-bool isValidDate(std::string_view text, std::string_view muster);
-
 }  // namespace durvanrules_39_0

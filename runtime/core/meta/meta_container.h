@@ -6,7 +6,7 @@
 
 #include "runtime/core/api/meta_container.h"
 #include "runtime/core/api/meta_tables.h"
-#include "runtime/core/meta/meta_entity.h"
+#include "runtime/core/facades/meta_entity.h"
 
 namespace durvanrules_39_0 {
 

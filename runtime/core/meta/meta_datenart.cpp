@@ -6,6 +6,9 @@
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
 #include "runtime/core/meta/mandatory_fields.h"
+#include "runtime/fieldtypes/takeover/datenuebernahme.h"
+#include "runtime/fieldtypes/takeover/sorter.h"
+#include "runtime/fieldtypes/takeover/zuordnungs_helper.h"
 
 namespace durvanrules_39_0 {
 namespace {
@@ -130,13 +133,6 @@ void refuseWithoutParameters(std::string_view key) {
     }
 }
 
-/// For the keys that only a source data kind answers, and only once it is linked to a take-over.
-[[noreturn]] void refuseSourceKey(std::string_view key) {
-    throw std::runtime_error(
-        "Der Schluessel '" + std::string(key) +
-        "' darf nur fuer Quelldatenarten und nur auf den Quelldatenartmetadaten aufgerufen werden.");
-}
-
 }  // namespace
 
 MetaDatenartVZApp::MetaDatenartVZApp(const MetaDatenartBeschreibung& description, const MetaTables& tables)
@@ -154,7 +150,7 @@ MetaDatenartVZApp::MetaDatenartVZApp(const MetaDatenartBeschreibung& description
 const boost::any& MetaDatenartVZApp::getWert(std::string_view key) const {
     refuseWithoutParameters(key);
     if (key == KEY_ZuordnungReferenzierteQuellfelder) {
-        refuseSourceKey(key);
+        requireSourceLink(key);
     }
     return values_.getWert(key);
 }
@@ -176,8 +172,23 @@ boost::any MetaDatenartVZApp::getWertParams(std::string_view key, const MetaPara
     if (key == KEY_PflichtFelder) {
         return getPflichtFelder(*this, params);
     }
-    if (key == KEY_ZuordnungEinfuelldaten || key == KEY_ZuordnungBenoetigteZielFelder) {
-        refuseSourceKey(key);
+    if (key == KEY_SortedData) {
+        return sortedData(typed_, params);
+    }
+    if (key == KEY_ZuordnungEinfuelldaten) {
+        return ZuordnungsHelper::instance().zuordnungEinfuelldaten(requireSourceLink(key), params);
+    }
+    if (key == KEY_ZuordnungBenoetigteZielFelder) {
+        IdentifierSet fields;
+        const bool answered =
+            ZuordnungsHelper::instance().zuordnungBenoetigteZielFelder(requireSourceLink(key), params, fields);
+        return answered ? boost::any(std::move(fields)) : boost::any();
+    }
+    if (key == KEY_EinfuelldatenAusVorjahr) {
+        return einfuelldatenAusVorjahr(*this, params);
+    }
+    if (key == KEY_DatenuebernahmeInnerhalbVonVZ) {
+        return datenuebernahmeInnerhalbVonVZ(*this, params);
     }
     return getWert(key);
 }
@@ -194,6 +205,20 @@ void MetaDatenartVZApp::setXMLWriter(std::unique_ptr<const IXMLWriter> writer) {
 
 void MetaDatenartVZApp::setAdditivPflichtfelder(const std::vector<MetaLokalePflichtInfo>& records) {
     values_.set(KEY_AdditivPflichtfeld, records);
+}
+
+void MetaDatenartVZApp::setZuordnungsQuelle(const IZuordnungsQuelle& quelle, const IMetaDatenartVZApp& zielDatenart) {
+    sourceLink_ = &quelle;
+    values_.set(KEY_ZielDatenart, &zielDatenart);
+}
+
+const IZuordnungsQuelle& MetaDatenartVZApp::requireSourceLink(std::string_view key) const {
+    if (!typed_.isQuelldatenart() || sourceLink_ == nullptr) {
+        throw std::runtime_error(
+            "Der Schluessel '" + std::string(key) +
+            "' darf nur fuer Quelldatenarten und nur auf den Quelldatenartmetadaten aufgerufen werden.");
+    }
+    return *sourceLink_;
 }
 
 const IMetaFeld* MetaDatenartVZApp::findFeld(std::string_view name) const {

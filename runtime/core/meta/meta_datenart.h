@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "runtime/core/api/meta_datenart.h"
+#include "runtime/core/facades/meta_entity.h"
 #include "runtime/core/meta/meta_data_validierung_intern.h"
-#include "runtime/core/meta/meta_entity.h"
 
 namespace durvanrules_39_0 {
+
+class IZuordnungsQuelle;
 
 /// The meta data of a data kind, built from a rule set's tables. Whoever builds it calls the setters before anyone
 /// else sees it; from then on it never changes, and threads may share it.
@@ -31,8 +33,12 @@ public:
     void setXMLReader(std::unique_ptr<const IXMLReader> reader);
     void setXMLWriter(std::unique_ptr<const IXMLWriter> writer);
     void setAdditivPflichtfelder(const std::vector<MetaLokalePflichtInfo>& records);
+    /// Links a source data kind to its take-over and to the target of that; both must outlive it.
+    void setZuordnungsQuelle(const IZuordnungsQuelle& quelle, const IMetaDatenartVZApp& zielDatenart);
 
 private:
+    /// For the keys that only a source data kind answers, and only once it is linked to a take-over.
+    const IZuordnungsQuelle& requireSourceLink(std::string_view key) const;
     const IMetaFeld* findFeld(std::string_view name) const;
 
     std::string name_;
@@ -41,6 +47,7 @@ private:
     MetaDataValidierungIntern typed_;
     std::unique_ptr<const IXMLReader> xmlReader_;
     std::unique_ptr<const IXMLWriter> xmlWriter_;
+    const IZuordnungsQuelle* sourceLink_ = nullptr;
 };
 
 }  // namespace durvanrules_39_0

@@ -9,6 +9,7 @@
 #include "runtime/core/meta/field_lengths.h"
 #include "runtime/core/meta/sb_kz.h"
 #include "runtime/core/meta/value_check.h"
+#include "runtime/core/meta/value_transfer.h"
 #include "runtime/core/text/paths.h"
 
 namespace durvanrules_39_0 {
@@ -94,6 +95,9 @@ boost::any MetaFeld::getWertParams(std::string_view key, const MetaParams& param
     }
     if (key == KEY_Validierung) {
         return validiere(params);
+    }
+    if (key == KEY_WertTransformation) {
+        return transformiereWert(*this, params);
     }
     if (key == KEY_MinLaenge || key == KEY_MaxLaenge) {
         return getLaenge(key, params);

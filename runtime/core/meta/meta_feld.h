@@ -5,12 +5,12 @@
 
 #include "runtime/core/api/meta_datenart.h"
 #include "runtime/core/api/meta_feld.h"
-#include "runtime/core/meta/meta_entity.h"
+#include "runtime/core/facades/meta_entity.h"
 
 namespace durvanrules_39_0 {
 
 /// A field's record, seen through keys. Both the data kind and the record must outlive it.
-class MetaFeld final : public IMetaFeld {
+class MetaFeld : public IMetaFeld {
 public:
     MetaFeld(const IMetaDatenartVZApp& datenart, const FieldRecord& record) : datenart_(datenart), record_(record) {}
 

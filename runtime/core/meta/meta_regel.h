@@ -6,8 +6,8 @@
 
 #include "runtime/core/api/meta_regel.h"
 #include "runtime/core/api/meta_tables.h"
+#include "runtime/core/facades/meta_entity.h"
 #include "runtime/core/ident/internal_identifier.h"
-#include "runtime/core/meta/meta_entity.h"
 
 namespace durvanrules_39_0 {
 

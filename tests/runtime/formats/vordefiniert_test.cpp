@@ -12,6 +12,12 @@ TEST(Vordefiniert, ReportsTheVerifiersVerdictUnderTheKeyOfItsType) {
         {"Bundesfinanzamtsnummer", "ungueltigeBundesfinanzamtsnummer"},
         {"Laenderkuerzel", "ungueltigesLaenderkuerzel"},
         {"Bundessteuernummer", "ungueltigeBundessteuernummer"},
+        {"EinheitswertAktenzeichen", "ungueltigesEinheitswertAktenzeichen"},
+        {"UStIdNr", "ungueltigeUStIDNr"},
+        {"deutscheUStIdNr", "ungueltigeDeutscheUStIDNr"},
+        {"EMail", "ungueltigeEmail"},
+        {"IBAN", "ungueltigeIBAN"},
+        {"BIC", "ungueltigeBIC"},
         {"DATUM_MMJJ", "ungueltigesDatumMMJJ"},
         {"DATUM_TTMMJJ", "ungueltigesDatumTTMMJJ"},
         {"Verfahrenskennung", "ungueltigeVerfahrenskennung"},
@@ -36,8 +42,15 @@ TEST(Vordefiniert, ATestIdNumberHasAVerdictOfItsOwn) {
     EXPECT_EQ(outcome.text, "Feld '$F$' ist eine Test-Identifikationsnummer und nur für den Testbetrieb zugelassen.");
 }
 
+TEST(Vordefiniert, AnEMailAddressMustAlsoKeepToItsLengths) {
+    TestField(VordefiniertFormat{.minLaenge = 4, .maxLaenge = 5, .typ = "EMail"})
+        .expectKeys(
+            {{"a@b", "stringZuKurz"}, {"a@b.c", ""}, {"a@b.cd", "stringZuLang"}, {"abcdef", "ungueltigeEmail"}});
+}
+
 TEST(Vordefiniert, SourceDataSkipOnlyTheTypesThatNeedDefinitionData) {
-    for (const auto& [typ, key] : {std::pair("Steuernummer", ""), std::pair("IDNr", "ungueltigeIDNummer")}) {
+    for (const auto& [typ, key] : {std::pair("Steuernummer", ""), std::pair("EinheitswertAktenzeichen", ""),
+                                   std::pair("IDNr", "ungueltigeIDNummer")}) {
         TestField field(VordefiniertFormat{.typ = typ});
         field.quelldatenart = true;
         field.expectKeys({{"?", key}});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -58,10 +59,9 @@ struct TestDefdaten final : IDefdatenSteuernummer {
     const std::vector<std::pair<std::string, std::string>>& getNegativmuster(int) const override {
         return negativmuster;
     }
-    bool isLaenderkuerzelGueltig(const std::string& kuerzel) const override {
-        return kuerzel == "BY" || kuerzel == "NW";
-    }
+    bool isLaenderkuerzelGueltig(const std::string& kuerzel) const override { return laenderkuerzel.contains(kuerzel); }
 
+    std::set<std::string> laenderkuerzel{"BY", "NW"};
     TestFormatierung formatierung;
     TestVerfahren verfahren{"11er-Verfahren", {0, 5, 4, 3, 0, 2, 7, 6, 5, 4, 3, 2}};
     std::vector<std::pair<std::string, std::string>> negativmuster;

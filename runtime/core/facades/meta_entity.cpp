@@ -1,4 +1,4 @@
-#include "runtime/core/meta/meta_entity.h"
+#include "runtime/core/facades/meta_entity.h"
 
 namespace durvanrules_39_0 {
 
