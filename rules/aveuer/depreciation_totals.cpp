@@ -4,7 +4,7 @@
 namespace kalvo_77_2017 {
 namespace {
 
-Fields realEstateDepreciations(const AssetRegister& sheet) {
+Fields immovablesDepreciations(const AssetRegister& sheet) {
     return {sheet.buildings.depreciation.total, sheet.otherLandRights.depreciation.total};
 }
 
@@ -27,13 +27,13 @@ Fields collectiveItemReleases(const AssetRegister& sheet) {
 }  // namespace
 
 TWIN_RULES(
-    Euer_606951, AVSE_656951, totalMissing(sheet.realEstateDepreciation, realEstateDepreciations(sheet)),
+    Euer_606951, AVSE_656951, totalMissing(sheet.immovablesDepreciation, immovablesDepreciations(sheet)),
     "Bei Grundstücke und grundstücksgleiche Rechte wurde die Summe AfA/Auflösungsbetrag für Gebäude und/oder die Summe AfA/Auflösungsbetrag für Andere (zum Beispiel grundstücksgleiche Rechte) angegeben, die Summe aller AfA-Beträge/Auflösungsbeträge bei Grundstücke und grundstücksgleiche Rechte wurde jedoch nicht erklärt.")
 TWIN_RULES(
-    Euer_606952, AVSE_656952, partsMissing(sheet.realEstateDepreciation, realEstateDepreciations(sheet)),
+    Euer_606952, AVSE_656952, partsMissing(sheet.immovablesDepreciation, immovablesDepreciations(sheet)),
     "Bei Grundstücke und grundstücksgleiche Rechte wurde die Summe aller AfA-Beträge/Auflösungsbeträge bei Grundstücke und grundstücksgleiche Rechte angegeben, es wurde jedoch weder die Summe AfA/Auflösungsbetrag für Gebäude noch die Summe AfA/Auflösungsbetrag für Andere erklärt.")
 TWIN_RULES(
-    Euer_607840, AVSE_657840, totalDiffers(sheet.realEstateDepreciation, realEstateDepreciations(sheet)),
+    Euer_607840, AVSE_657840, totalDiffers(sheet.immovablesDepreciation, immovablesDepreciations(sheet)),
     "Die eingetragene Summe der AfA-/Auflösungsbeträge für Grundstücke sowie Gebäude und grundstücksgleiche Rechte stimmt nicht mit der sich rechnerisch anhand der erklärten AfA-/Auflösungsbeträge ergebenden Summe überein.")
 
 TWIN_RULES(
@@ -57,13 +57,13 @@ TWIN_RULES(
     "Die eingetragene Summe der AfA-/Auflösungsbeträge für bewegliche Wirtschaftsgüter stimmt nicht mit der sich rechnerisch anhand der erklärten AfA-/Auflösungsbeträge ergebenden Summe überein.")
 
 TWIN_RULES(
-    Euer_609005, AVSE_659005, totalMissing(sheet.collectiveItemsRelease, collectiveItemReleases(sheet)),
+    Euer_609005, AVSE_659005, totalMissing(sheet.collectiveItemsReleased, collectiveItemReleases(sheet)),
     "Es wurden zu den Sammelposten nach § 6 Absatz 2a EStG Auflösungsbeträge erklärt, die Summe der Auflösungsbeträge wurde jedoch nicht angegeben.")
 TWIN_RULES(
-    Euer_609006, AVSE_659006, partsMissing(sheet.collectiveItemsRelease, collectiveItemReleases(sheet)),
+    Euer_609006, AVSE_659006, partsMissing(sheet.collectiveItemsReleased, collectiveItemReleases(sheet)),
     "Es wurde die Summe der Auflösungsbeträge zu den Sammelposten nach § 6 Absatz 2a EStG angegeben, es wurden jedoch keine Angaben zu den Auflösungsbeträgen der Vorjahre getätigt.")
 TWIN_RULES(
-    Euer_606960, AVSE_656960, totalDiffers(sheet.collectiveItemsRelease, collectiveItemReleases(sheet)),
+    Euer_606960, AVSE_656960, totalDiffers(sheet.collectiveItemsReleased, collectiveItemReleases(sheet)),
     "Die eingetragene Summe der Auflösungsbeträge nach § 6 Absatz 2a EStG weicht vom rechnerisch ermittelten Wert ab.")
 
 }  // namespace kalvo_77_2017

@@ -1,6 +1,8 @@
 #include "rules/frame/rule_language.h"
 #include "rules/shapes/partner.h"
 
+// The rules for the assets of the Anlage AVSE stand in rules/aveuer/, each with its twin of the Anlage AVEÜR.
+
 namespace kalvo_77_2017 {
 
 RULE(AVSE_651010, partnerNameMissing(avsePartner))

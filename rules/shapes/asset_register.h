@@ -39,7 +39,7 @@ struct AssetRegister {
     AssetClass land;
     AssetClass buildings;
     AssetClass otherLandRights;
-    Field realEstateDepreciation;
+    Field immovablesDepreciation;
 
     AssetClass homeOfficeLand;
     AssetClass homeOfficeBuilding;
@@ -59,7 +59,7 @@ struct AssetRegister {
     BookValue collectiveItem2015;
     BookValue collectiveItem2014;
     BookValue collectiveItem2013;
-    Field collectiveItemsRelease;
+    Field collectiveItemsReleased;
 
     AssetClass companyShares;
     AssetClass otherFinancialAssets;
@@ -92,7 +92,7 @@ constexpr AssetRegister assetRegister(int idOffset) {
                             .depreciation = column(6007058, 6007059),
                             .disposals = column(6007060, 6007061),
                             .closingValue = column(6007062, 6007063)},
-        .realEstateDepreciation = field(6007071),
+        .immovablesDepreciation = field(6007071),
         .homeOfficeLand = {.designation = field(6007111),
                            .cost = column(6007112, 6007113),
                            .openingValue = column(6007114, 6007115),
@@ -156,7 +156,7 @@ constexpr AssetRegister assetRegister(int idOffset) {
                                .depreciation = field(6017402),
                                .closingValue = field(6017403)},
         .collectiveItem2013 = {.openingValue = field(6017405), .depreciation = field(6017406)},
-        .collectiveItemsRelease = field(6017399),
+        .collectiveItemsReleased = field(6017399),
         .companyShares = {.designation = field(6007411),
                           .cost = column(6007412, 6007413),
                           .openingValue = column(6007414, 6007415),

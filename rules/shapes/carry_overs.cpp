@@ -60,7 +60,7 @@ RuleDefinition carriedWrongly(const CarryOver& amount) {
 
 CarryOver releasedReserves(const Statement& form) {
     return {
-        form.reservesReleased, form.releaseTotal,
+        form.releaseCarried, form.releaseTotal,
         "Die Gesamtsumme aus der Auflösung der Rücklagen und Ausgleichsposten wurde nicht in das Berechnungsschema zur Ermittlung der Summe "s +
             form.incomeWord + " übertragen.",
         "Der Wert für die Auflösung von Rücklagen und Ausgleichsposten wurde in das Berechnungsschema zur Ermittlung der Summe "s +
@@ -71,7 +71,7 @@ CarryOver releasedReserves(const Statement& form) {
 
 CarryOver formedReserves(const Statement& form) {
     return {
-        form.reservesFormed, form.formationTotal,
+        form.formationCarried, form.formationTotal,
         "Die Gesamtsumme aus Bildung/Übertragung der Rücklagen, stillen Reserven und Ausgleichsposten wurde nicht in das Berechnungsschema zur Ermittlung der Summe "s +
             form.expensesWord + " übertragen.",
         "Der Wert für die Rücklagen, stillen Reserven und/oder Ausgleichsposten wurde in das Berechnungsschema zur Ermittlung der Summe "s +
@@ -89,7 +89,7 @@ CarryOver expenses(const Statement& form) {
 }
 
 CarryOver immovablesDepreciation(const AssetAnnex& assets) {
-    return {assets.form.immovablesDepreciation, assets.sheet.realEstateDepreciation,
+    return {assets.form.immovablesDepreciation, assets.sheet.immovablesDepreciation,
             notCarriedText(assets,
                            "Die Summe der AfA auf Grundstücke und grundstücksgleiche Rechte aus dem Anlageverzeichnis",
                            "AfA auf unbewegliche Wirtschaftsgüter"),
@@ -125,7 +125,7 @@ CarryOver specialDepreciation(const AssetAnnex& assets) {
 }
 
 CarryOver collectiveItemsReleased(const AssetAnnex& assets) {
-    return {assets.form.collectiveItemsReleased, assets.sheet.collectiveItemsRelease,
+    return {assets.form.collectiveItemsReleased, assets.sheet.collectiveItemsReleased,
             notCarriedText(
                 assets, "Der auf dem Anlageverzeichnis angegebene Betrag aus der Auflösung des Sammelpostens (Summe)",
                 "Auflösung Sammelposten nach § 6 Absatz 2a EStG"),

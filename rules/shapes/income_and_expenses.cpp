@@ -37,7 +37,7 @@ Fields addedExpenses(const Statement& form, const Fields& furtherLines) {
             form.otherInterest,
             form.inputVat,
             form.vatPaid,
-            form.reservesFormed,
+            form.formationCarried,
             form.otherExpenses,
             form.deductibleGifts,
             form.deductibleHospitality,

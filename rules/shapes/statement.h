@@ -39,7 +39,7 @@ struct Statement {
     Field fixedAssetProceeds = 6000801 + offset;
     Field privateVehicleUse = 6000901 + offset;
     Field otherWithdrawals = 6001001 + offset;
-    Field reservesReleased = 6001101 + offset;
+    Field releaseCarried = 6001101 + offset;
     Field incomeTotal = 6001201 + offset;
 
     // Expenses
@@ -71,7 +71,7 @@ struct Statement {
     Field otherInterest = 6004303 + offset;
     Field inputVat = 6005001 + offset;
     Field vatPaid = 6005101 + offset;
-    Field reservesFormed = 6005201 + offset;
+    Field formationCarried = 6005201 + offset;
     Field otherExpenses = 6004901 + offset;
     Field deductibleGifts = 6004002 + offset;
     Field deductibleHospitality = 6004102 + offset;
@@ -119,7 +119,7 @@ struct Statement {
     /// The income lines that both have; each has further ones ahead of these.
     constexpr auto commonIncome() const {
         return std::array{vatReceived,       vatRefunded,      fixedAssetProceeds,
-                          privateVehicleUse, otherWithdrawals, reservesReleased};
+                          privateVehicleUse, otherWithdrawals, releaseCarried};
     }
 
     constexpr auto vehicleCosts() const {

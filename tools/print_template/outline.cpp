@@ -30,32 +30,34 @@ FormOutline expensesAndProfit() {
 }
 
 FormOutline assetRegister() {
-    return {.headings = {{1, 6007011, "Grundstücke und grundstücksgleiche Rechte"},
-                         {2, 6007011, "Grund und Boden"},
-                         {2, 6007031, "Gebäude"},
-                         {2, 6007051, "Andere (zum Beispiel grundstücksgleiche Rechte)"},
-                         {2, 6007071},
-                         {1, 6007111, "Häusliches Arbeitszimmer"},
-                         {2, 6007111, "Anteil Grund und Boden"},
-                         {2, 6007131, "Gebäudeteil"},
-                         {1, 6007244, "Immaterielle Wirtschaftsgüter"},
-                         {1, 6007311, "Bewegliche Wirtschaftsgüter (ohne geringwertige Wirtschaftsgüter)"},
-                         {2, 6007311, "Kraftfahrzeuge"},
-                         {2, 6007331, "Büroausstattung"},
-                         {2, 6007351, "Andere"},
-                         {2, 6007371},
-                         {1, 6007381, "Sammelposten"},
-                         {2, 6007381, "Sammelposten 2017"},
-                         {2, 6017391, "Sammelposten 2016"},
-                         {2, 6017395, "Sammelposten 2015"},
-                         {2, 6017400, "Sammelposten 2014"},
-                         {2, 6017404, "Sammelposten 2013"},
-                         {2, 6017399},
-                         {1, 6007411, "Finanzanlagen"},
-                         {2, 6007411, "Anteile an Unternehmen"},
-                         {2, 6007431, "Andere"},
-                         {1, 6007511, "Umlaufvermögen"}},
-            .results = {6007071, 6007371, 6007372, 6017399}};
+    return {
+        .headings = {{1, 6007011, "Grundstücke und grundstücksgleiche Rechte"},
+                     {2, 6007011, "Grund und Boden"},
+                     {2, 6007031, "Gebäude"},
+                     {2, 6007051, "Andere (zum Beispiel grundstücksgleiche Rechte)"},
+                     {2, 6007071},
+                     {1, 6007111, "Häusliches Arbeitszimmer"},
+                     {2, 6007111, "Anteil Grund und Boden"},
+                     {2, 6007131, "Gebäudeteil"},
+                     {1, 6007244,
+                      "Immaterielle Wirtschaftsgüter (zum Beispiel erworbene Firmen-, Geschäfts- oder Praxiswerte)"},
+                     {1, 6007311, "Bewegliche Wirtschaftsgüter (ohne GWG)"},
+                     {2, 6007311, "Kraftfahrzeuge"},
+                     {2, 6007331, "Büroausstattung"},
+                     {2, 6007351, "Andere"},
+                     {2, 6007371},
+                     {1, 6007381, "Sammelposten"},
+                     {2, 6007381, "Sammelposten 2017"},
+                     {2, 6017391, "Sammelposten 2016"},
+                     {2, 6017395, "Sammelposten 2015"},
+                     {2, 6017400, "Sammelposten 2014"},
+                     {2, 6017404, "Sammelposten 2013"},
+                     {2, 6017399},
+                     {1, 6007411, "Finanzanlagen"},
+                     {2, 6007411, "Anteile an Unternehmen, etc."},
+                     {2, 6007431, "Andere"},
+                     {1, 6007511, "Umlaufvermögen"}},
+        .results = {6007071, 6007371, 6007372, 6017399}};
 }
 
 FormOutline euer() {
@@ -70,7 +72,8 @@ FormOutline euer() {
 }
 
 FormOutline aveuer() {
-    FormOutline form{.name = "AVEUER", .title = "Anlage AVEÜR – Anlageverzeichnis und Ausweis des Umlaufvermögens"};
+    FormOutline form{.name = "AVEUER",
+                     .title = "Anlage AVEÜR – Anlageverzeichnis/Ausweis des Umlaufvermögens zur Anlage EÜR"};
     append(form, assetRegister(), 0);
     return form;
 }
@@ -78,10 +81,11 @@ FormOutline aveuer() {
 FormOutline sze() {
     return {.name = "SZE",
             .title = "Anlage SZE – Ermittlung der nicht abziehbaren Schuldzinsen",
-            .headings = {{1, 6012403, "Maßgeblicher Gewinn/Verlust"},
-                         {1, 6012501, "Über-/Unterentnahme des laufenden Wirtschaftsjahres"},
-                         {1, 6012901, "Ermittlung des Hinzurechnungsbetrages"},
-                         {1, 6012202, "Höchstbetragsberechnung"}},
+            .headings = {{1, 6012403, "I. Ermittlung des maßgeblichen Gewinns für Zwecke des § 4 Absatz 4a EStG"},
+                         {1, 6012501, "II. Ermittlung der Über- / Unterentnahmen des laufenden Wirtschaftsjahres"},
+                         {1, 6012901, "III. Ermittlung des Hinzurechnungsbetrages (§ 4 Absatz 4a Satz 3 und 4 EStG)"},
+                         {1, 6012202, "IV. Höchstbetragsberechnung"},
+                         {1, 6013901, "V. Nicht abziehbare Schuldzinsen"}},
             .results = {6012802, 6012601, 6013901}};
 }
 

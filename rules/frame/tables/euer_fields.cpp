@@ -242,7 +242,7 @@ constexpr MetaFeldBeschreibung adviser[] = {
     {.id = "6000030", .format = &text55, .label = "Straße und Hausnummer"},
     {.id = "6000031", .format = &text55, .label = "Postleitzahl und Ort"},
     {.id = "6000032", .format = &text55, .label = "Weitere Angaben"},
-    {.id = "6000033", .format = &text55, .label = "Weitere Angaben (Fortsetzung)"},
+    {.id = "6000033", .format = &text55, .label = "Telefonnummer"},
 };
 // clang-format on
 

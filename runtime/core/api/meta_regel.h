@@ -24,6 +24,10 @@ public:
         "ReferenzierteFeldIdentifierIntern"};
     /// The field that the rule reports; null when the data kind has none of that name.
     static constexpr MetaKey<const IMetaFeld*> KEY_Fehlerfeld{"Fehlerfeld"};
+    /// Allowed, but never with a value.
+    static constexpr std::string_view KEY_Container = "Container";
+    static constexpr std::string_view KEY_RefVordrucke = "RefVordrucke";
+    static constexpr std::string_view KEY_RefIdentifier = "RefIdentifier";
 
     /// A copy of `getWert(key)`: no key of a rule takes parameters.
     boost::any getWertParams(std::string_view key, const MetaParams& /*params*/) const { return getWert(key); }

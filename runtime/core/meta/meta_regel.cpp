@@ -10,11 +10,11 @@ namespace durvanrules_39_0 {
 namespace {
 
 const MetaKeySet& allowedKeys() {
-    // The last three never have a value.
     static const MetaKeySet keys =
         keySet(IMetaRegel::KEY_Name, IMetaRegel::KEY_PfadName, IMetaRegel::KEY_Fehlercode, IMetaRegel::KEY_Fehlertext,
                IMetaRegel::KEY_Regelart, IMetaRegel::KEY_RefFelder, IMetaRegel::KEY_ReferenzierteFeldIdentifierIntern,
-               IMetaRegel::KEY_Fehlerfeld, "Container", "RefVordrucke", "RefIdentifier");
+               IMetaRegel::KEY_Fehlerfeld, IMetaRegel::KEY_Container, IMetaRegel::KEY_RefVordrucke,
+               IMetaRegel::KEY_RefIdentifier);
     return keys;
 }
 

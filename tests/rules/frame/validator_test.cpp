@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -26,6 +27,33 @@ Finding onlyFinding(const std::string& changes, const CheckOptions& options = {}
     const std::vector<Finding> findings = check(minimalDeclaration().with(changes), options);
     EXPECT_EQ(findings.size(), 1u) << summary(findings);
     return findings.at(0);
+}
+
+/// Throws in place of taking the second error, and takes all others.
+template <typename Failure>
+class FailingSink : public durvanrules_39_0::ErgebnisFacade {
+public:
+    using IdentifierSet = durvanrules_39_0::IdentifierSet;
+
+    explicit FailingSink(Failure failure) : failure_(std::move(failure)) {}
+
+    void addFehler(const std::string& rule, const std::string& id, const durvanrules_39_0::IIdentifier& field,
+                   const std::string& text, durvanrules_39_0::FehlerArt art, const IdentifierSet& referenced,
+                   const IdentifierSet& further, const IdentifierSet& unresolved) override {
+        if (++errors_ == 2) {
+            throw Failure(failure_);
+        }
+        ErgebnisFacade::addFehler(rule, id, field, text, art, referenced, further, unresolved);
+    }
+
+private:
+    Failure failure_;
+    int errors_ = 0;
+};
+
+/// Euer_600690 reports rows 2, 3 and 5, and Euer_600692 follows.
+Declaration incompleteRows() {
+    return minimalDeclaration().with("6006705[2]=Forderung 6006705[3]=Schuld 6006705[5]=Ware");
 }
 
 TEST(Validator, AnswersThePropertiesOfTheDataKind) {
@@ -71,6 +99,26 @@ TEST(Validator, AsksTheApplicationConditionAndReportsItsLackAsAFinding) {
     EXPECT_EQ(
         findings[0].text,
         "Es trat ein Fehler beim Auswerten der Datenprüfung auf: Applikationsbedingung 'Bescheid_gewuenscht' für Regel '/EUER/Signatur/Euer_600044' fehlt");
+}
+
+TEST(Validator, EndsOnlyTheRuleThatFailsAmidItsRows) {
+    FailingSink sink(std::runtime_error("kein Platz"));
+    const std::vector<Finding> findings = check(incompleteRows(), {.sink = &sink});
+    ASSERT_EQ(summary(findings), "Euer_600690[2] Euer_600690 Euer_600692");
+    EXPECT_EQ(findings[1].id, "600690");
+    EXPECT_EQ(findings[1].text, "Es trat ein Fehler beim Auswerten der Datenprüfung auf: kein Platz");
+}
+
+TEST(Validator, EndsTheRunAtAnyOtherException) {
+    FailingSink standard(std::logic_error("falsch"));
+    EXPECT_THROW(check(incompleteRows(), {.sink = &standard}), std::logic_error);
+    EXPECT_EQ(summary(standard.getErgebnisse()), "Euer_600690[2]");
+
+    struct Foreign {};
+    FailingSink foreign(Foreign{});
+    RecordingLogger logger;
+    EXPECT_THROW(check(incompleteRows(), {.logger = &logger, .sink = &foreign}), Foreign);
+    EXPECT_THAT(logger.textsAt("error"), ElementsAre("Unbekannte exception in Validator_kalvo_77_2017::checkAll()."));
 }
 
 TEST(Validator, RecordsTheRunWhenDebuggingAndStillReports) {

@@ -54,7 +54,8 @@ std::vector<Finding> check(const Declaration& declaration, const CheckOptions& o
     LoggerImpl silent;
     ILogger& logger = options.logger != nullptr ? *options.logger : silent;
 
-    ErgebnisFacade findings;
+    ErgebnisFacade ownSink;
+    ErgebnisFacade& findings = options.sink != nullptr ? *options.sink : ownSink;
     if (options.changed) {
         validator.check(declaration.daten(), toIdentifierSet(identifiersOf(*options.changed)), conditions, findings,
                         modus, logger);

@@ -22,6 +22,8 @@ struct CheckOptions {
     /// What the application condition "Bescheid_gewuenscht" answers; without a value the run lacks the condition.
     std::optional<bool> noticeWanted = false;
     durvanrules_39_0::ILogger* logger = nullptr;
+    /// Takes the findings in place of a sink of the check's own.
+    durvanrules_39_0::ErgebnisFacade* sink = nullptr;
 };
 
 /// Checks the declaration through the rule set's `IZVValidator`, on 1 September 2018. Rules run despite formal errors.
