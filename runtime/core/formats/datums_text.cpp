@@ -65,6 +65,10 @@ bool istUhrzeit(int stunde, int minute, int sekunde) {
     return stunde >= 0 && stunde < 24 && minute >= 0 && minute < 60 && sekunde >= 0 && sekunde < 60;
 }
 
+bool istZeitpunkt(const DatumsTeile& teile) {
+    return stehtImKalender(teile) && teile.jahr.value_or(standardJahr) >= 1400 && teile.stunde.value_or(0) < 24;
+}
+
 ptime toZeitpunkt(const DatumsTeile& teile) {
     return {date(teile.jahr.value_or(standardJahr), teile.monat.value_or(1), teile.tag.value_or(1)),
             time_duration(teile.stunde.value_or(0), teile.minute.value_or(0), teile.sekunde.value_or(0))};
@@ -111,11 +115,16 @@ ptime parseDatum(const DatumsText& datum) {
     if (!teile) {
         throw std::runtime_error("ParserFehler - es konnte keine \"datumPartsList\" aufgebaut werden.");
     }
-    if (!stehtImKalender(*teile) || teile->jahr.value_or(standardJahr) < 1400 || teile->stunde.value_or(0) > 23) {
+    if (!istZeitpunkt(*teile)) {
         throw std::runtime_error(
             "ParserFehler - Die einzelnen Werte fuer Tag, Monat, Jahr, Stunde, Minute und Sekunde sind ungueltig.");
     }
     return toZeitpunkt(*teile);
+}
+
+ptime parseDatumWennGueltig(const DatumsText& datum) {
+    const std::optional<DatumsTeile> teile = zerlegeDatum(datum);
+    return teile && istZeitpunkt(*teile) ? toZeitpunkt(*teile) : ptime();
 }
 
 ptime parseDatumOhnePruefung(const DatumsText& datum) {

@@ -38,6 +38,9 @@ std::optional<DatumsTeile> zerlegeDatum(const DatumsText& datum);
 /// its pattern or is no date of the years 1400 to 9999.
 boost::posix_time::ptime parseDatum(const DatumsText& datum);
 
+/// Not-a-date-time where `parseDatum` would throw.
+boost::posix_time::ptime parseDatumWennGueltig(const DatumsText& datum);
+
 /// For a text that was checked before. If it is no date after all, Boost's std::out_of_range is thrown.
 boost::posix_time::ptime parseDatumOhnePruefung(const DatumsText& datum);
 

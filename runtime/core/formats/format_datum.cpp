@@ -27,14 +27,6 @@ std::string lesbar(std::string_view muster) {
     return text;
 }
 
-ptime parseOrNotADate(const DatumsText& datum) {
-    try {
-        return parseDatum(datum);
-    } catch (const std::runtime_error&) {
-        return {};
-    }
-}
-
 }  // namespace
 
 FormatDefinitionDatum::FormatDefinitionDatum(const DatumFormat& format)
@@ -65,7 +57,7 @@ ptime FormatDefinitionDatum::getZeitpunkt(std::string_view wert, int jahr, Datum
         // The last day of a month that does not exist.
         return {};
     }
-    return parseOrNotADate(datum);
+    return parseDatumWennGueltig(datum);
 }
 
 PruefErgebnis FormatDefinitionDatum::pruefeFormat(const PruefInformation& info,
@@ -85,7 +77,7 @@ PruefErgebnis FormatDefinitionDatum::pruefeFormat(const PruefInformation& info,
         }
         ersetzeNullTeile(datum);
     }
-    const ptime zeitpunkt = parseOrNotADate(datum);
+    const ptime zeitpunkt = parseDatumWennGueltig(datum);
     if (zeitpunkt.is_not_a_date_time()) {
         return reportMitFormat(IFormaleFehlerConstants::datumFormatFalsch, FormalText::DatumFormatFalsch, muster, info);
     }

@@ -74,23 +74,16 @@ ptime plus(ptime time, std::int64_t amount, DateUnit unit) {
     }
 }
 
-std::int64_t wholeMonths(ptime from, ptime to) {
-    if (to < from) {
-        return -wholeMonths(to, from);
-    }
-    const std::int64_t months = monthNumber(to) - monthNumber(from);
-    return to < plusCalendarMonths(from, months) ? months - 1 : months;
-}
-
+/// The most units that can be added to the earlier time without passing the later one.
 std::int64_t difference(ptime from, ptime to, DateUnit unit) {
-    switch (unit) {
-        case DateUnit::Year:
-            return wholeMonths(from, to) / 12;
-        case DateUnit::Month:
-            return wholeMonths(from, to);
-        default:
-            return (to - from).total_seconds() / secondsPer(unit);
+    if (unit != DateUnit::Year && unit != DateUnit::Month) {
+        return (to - from).total_seconds() / secondsPer(unit);
     }
+    if (to < from) {
+        return -difference(to, from, unit);
+    }
+    const std::int64_t atMost = (monthNumber(to) - monthNumber(from)) / (unit == DateUnit::Year ? 12 : 1);
+    return to < plus(from, atMost, unit) ? atMost - 1 : atMost;
 }
 
 std::int64_t part(ptime time, DateUnit unit) {

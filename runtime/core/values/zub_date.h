@@ -32,7 +32,8 @@ private:
 /// regular.
 ZUBRationalNumber datePart(const ZUBDate& date, DateUnit unit);
 
-/// The number of whole units from one date to another, with the same special cases as `datePart`.
+/// The number of whole units from one date to another, as `datePlus` adds them. The special cases are those of
+/// `datePart`.
 ZUBRationalNumber dateDifference(const ZUBDate& from, const ZUBDate& to, DateUnit unit);
 
 /// The date so many whole units later; not-a-date-time when that leaves the calendar. Years keep the end of a month

@@ -27,6 +27,7 @@ TEST(Datum, MustFitItsPatternAndTheCalendar) {
         {"31.12.17", malformed},
         {"31.12.20177", malformed},
         {"31.12.1399", malformed},
+        {"01.01.1400", "datumFalsch"},
         {"31.12.1899", "datumFalsch"},
     });
     EXPECT_EQ(field.check("").text, "Das Datum im Feld '$F$' ist nicht gültig. (Erforderliches Format: TT.MM.JJJJ).");

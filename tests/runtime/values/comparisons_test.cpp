@@ -31,6 +31,13 @@ TEST(Comparisons, NumbersHoldUncertainlyWhenAFlagCouldTurnThem) {
         {DiffersByMoreThan5, Number(4), Number(10), Holds},
         {DiffersByMoreThan5, Number(10), Number(5), Fails},
         {DiffersByMoreThan1, Number("1,01"), Number(0), Holds},
+        {DiffersByMoreThan1, Number("1,00"), Number(0), Fails},
+        {DiffersByMoreThan2, atMostFive, Number("2,99"), HoldsUncertainly},
+        {DiffersByMoreThan2, atMostFive, Number(3), Fails},
+        {DiffersByMoreThan10, Number("-5,01"), Number(5), Holds},
+        {DiffersByMoreThan10, Number(-5), Number(5), Fails},
+        {GreaterOrEqual, Number(5), atLeastFive, HoldsUncertainly},
+        {Less, Number(5), Number(5), Fails},
         {NotEqual, Number::UNDEFINED, Number(1), Fails},
         {Operator{7}, Number::INVALID, Number(1), Fails},
     };

@@ -19,9 +19,12 @@ TEST(ZUBDate, DifferencesCountWholeUnits) {
     } cases[] = {
         {on(2017, 1, 31), on(2017, 2, 28), DateUnit::Month, 1},
         {on(2017, 2, 1), on(2017, 2, 28), DateUnit::Month, 0},
+        {on(2017, 2, 28), on(2017, 3, 28), DateUnit::Month, 1},
+        {on(2017, 4, 30), on(2017, 5, 29), DateUnit::Month, 0},
         {on(2017, 3, 31), on(2017, 1, 31), DateUnit::Month, -2},
         {on(2015, 2, 28), on(2016, 2, 28), DateUnit::Year, 0},
         {on(2015, 2, 28), on(2016, 2, 29), DateUnit::Year, 1},
+        {on(2017, 6, 2), on(2015, 6, 3), DateUnit::Year, -1},
         {on(2017, 3, 1), on(2017, 3, 2, 23), DateUnit::Day, 1},
         {on(2017, 3, 2), on(2017, 3, 1), DateUnit::Minute, -1440},
         {on(1900, 1, 1), on(2000, 1, 1), DateUnit::Second, 3'155'673'600},
