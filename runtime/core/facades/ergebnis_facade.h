@@ -30,6 +30,8 @@ public:
                    const IdentifierSet& weitereFelder, const IdentifierSet& unaufgeloesteFelder) override;
     /// Counts errors and hints alike.
     int getAnzahl(FehlerArt art) const override;
+    /// The same; the text selects nothing.
+    int getAnzahl(const std::string& /*text*/, FehlerArt art) const { return getAnzahl(art); }
 
     const std::vector<Finding>& getErgebnisse() const { return findings_; }
 

@@ -114,6 +114,10 @@ std::string MetaFeld::konvertiereWert(const std::string& value, const Darstellun
     return ValueCheck(datenart_, record_, steuernummerDaten).convert(value, darstellung, nachDarstellung);
 }
 
+const IMetaContainer* MetaFeld::getWurzelContainer() const {
+    return datenart_.getMetaDataValidierung().findContainer(pathPrefix(record_.path, 0));
+}
+
 MetaEntity MetaFeld::makeValues() const {
     const MetaFeldBeschreibung& row = *record_.description;
     const FieldTraits& traits = *record_.traits;

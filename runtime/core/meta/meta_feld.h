@@ -24,6 +24,10 @@ public:
     std::string konvertiereWert(const std::string& value, const DarstellungsInformation* darstellung,
                                 bool nachDarstellung, const IDefdatenSteuernummer* steuernummerDaten) const override;
 
+    const IFormatDefinition* getFormatDefinition() const { return record_.format; }
+    /// The container of the field's form part.
+    const IMetaContainer* getWurzelContainer() const;
+
 private:
     MetaEntity makeValues() const;
     boost::any validiere(const MetaParams& params) const;

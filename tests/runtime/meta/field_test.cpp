@@ -87,6 +87,7 @@ TEST_F(Field, AnswersFromItsRowItsFormatAndItsDataKind) {
     EXPECT_EQ(amount.get(IMetaFeld::KEY_DezimalTrenner), ',');
     EXPECT_TRUE(amount.get(IMetaFeld::KEY_EnumerationCategoryValues).empty());
     EXPECT_TRUE(amount.getWert("Fehlertext").empty());
+    EXPECT_EQ(dynamic_cast<const MetaFeld&>(amount).getWurzelContainer()->getName(), amount.getRecord().formPart->name);
 
     EXPECT_EQ(field("colour").get(IMetaFeld::KEY_Fehlertext), formalErrorText(FormalText::UngueltigerWert, false));
     EXPECT_EQ(field("colour").get(IMetaFeld::KEY_EnumerationCategoryValues).at("r").at("Ton"), "warm");
