@@ -1,8 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "sdk/plugin/vorgang.h"
 
@@ -57,8 +57,9 @@ public:
     void setOrdnungsbegriff(std::string text) { ordnungsbegriff_ = std::move(text); }
 
 private:
-    std::vector<ZubResultRecord> fehler_;
-    std::vector<ZubResultRecord> hinweise_;
+    // Records are large and may be very many: a deque does not move them as it grows.
+    std::deque<ZubResultRecord> fehler_;
+    std::deque<ZubResultRecord> hinweise_;
     std::string telenummer_;
     std::string ordnungsbegriff_;
 };

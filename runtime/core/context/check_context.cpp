@@ -48,6 +48,11 @@ void CheckContext::registerValue(const RtInternalIdentifier& id, std::string_vie
     registerValue(recordOf(meta_.getUniqueName(id.getPath())), id.getLevels(), wert, konvertiert);
 }
 
+void CheckContext::recordInvalidValue(const IIdentifier& field) {
+    // Entries mostly come in the order of the set.
+    invalidExternal_.emplace_hint(invalidExternal_.end(), field);
+}
+
 void CheckContext::addDefaultIndexValues() {
     for (const RtInternalIdentifier& id : semanticKeys_.missingDefaults()) {
         if (changedFields_.empty()) {

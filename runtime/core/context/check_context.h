@@ -54,7 +54,7 @@ public:
     void registerValue(const RtInternalIdentifier& id, std::string_view wert, std::string_view konvertiert);
 
     /// Remembers a value that failed the formal check, for `finishInvalid`.
-    void recordInvalidValue(const IIdentifier& field) { invalidExternal_.emplace(field); }
+    void recordInvalidValue(const IIdentifier& field);
 
     /// Remembers the first identifier of each name that the meta data does not know.
     void recordUnknown(const IIdentifier& field) { unknownFields_.try_emplace(field.getName(), field); }

@@ -10,7 +10,9 @@ namespace durvanrules_39_0 {
 std::string formalErrorText(FormalText nummer, bool quelldatenart, std::initializer_list<Placeholder> placeholders) {
     std::string text(fehlerLookup(quelldatenart).getFormalerFehlerText(nummer));
     for (const Placeholder& placeholder : placeholders) {
-        text = replaceAll(text, placeholder.name, placeholder.value);
+        if (text.find(placeholder.name) != std::string::npos) {
+            text = replaceAll(text, placeholder.name, placeholder.value);
+        }
     }
     return text;
 }

@@ -34,7 +34,7 @@ std::strong_ordering operator<=>(const RtExternalIdentifier& a, const RtExternal
 IdentifierSet toIdentifierSet(const std::set<RtExternalIdentifier>& identifiers) {
     IdentifierSet pointers;
     for (const RtExternalIdentifier& identifier : identifiers) {
-        pointers.insert(&identifier);
+        pointers.insert(pointers.end(), &identifier);
     }
     return pointers;
 }

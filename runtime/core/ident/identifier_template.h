@@ -22,6 +22,7 @@ struct TemplateLevel {
 
     bool isRange() const { return from != to; }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the generated comparison with 0 for a null pointer.
     friend auto operator<=>(const TemplateLevel&, const TemplateLevel&) = default;
 };
 

@@ -104,7 +104,7 @@ ChangedFieldsByPath storeRelevance(CheckContext& context, const std::set<RtInter
     if (!meta.isFeldnamenEindeutig()) {
         relevance.setRelevantContainers(whollyChangedContainers(fields, meta));
     }
-    relevance.setUsbIndexFieldsIncomplete(maxUsb != -1 && !coversAllSubAreas(fields, maxUsb));
+    relevance.setUsbIndexFieldsIncomplete(maxUsb != noLevel && !coversAllSubAreas(fields, maxUsb));
     relevance.setRelevantChecked(std::move(fields));
     return byPath;
 }

@@ -12,7 +12,7 @@ namespace durvanrules_39_0 {
 std::set<RtInternalIdentifier> collectRelevantFields(CheckContext& context);
 
 /// After the formal check: renumbers those fields, fills the context's relevance data from them, and answers what the
-/// rule set is to dispatch. `maxUsb` is the most sub-areas that the forms in the data allow, or -1.
+/// rule set is to dispatch. `maxUsb` is the most sub-areas that the forms in the data allow, or `noLevel`.
 ChangedFieldsByPath storeRelevance(CheckContext& context, const std::set<RtInternalIdentifier>& relevant, Index maxUsb);
 
 }  // namespace durvanrules_39_0

@@ -44,8 +44,8 @@ protected:
     /// How many of the reported formal errors say no more than that a value is a test number.
     int anzahlTestIdNummern_ = 0;
 
-    /// The most sub-areas that the form of any entry allows; -1 when none has sub-areas.
-    Index maxUsb_ = -1;
+    /// The most sub-areas that the form of any entry allows; `noLevel` when none has sub-areas.
+    Index maxUsb_ = noLevel;
 };
 
 }  // namespace durvanrules_39_0

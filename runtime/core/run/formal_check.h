@@ -22,7 +22,7 @@ public:
     /// How many values were reported as test numbers, and kept.
     int getTestNumberCount() const { return testNumberCount_; }
 
-    /// The most sub-areas that the form of any entry allows; -1 when none has sub-areas.
+    /// The most sub-areas that the form of any entry allows; `noLevel` when none has sub-areas.
     Index getMaxUsb() const { return maxUsb_; }
 
 private:
@@ -58,7 +58,7 @@ private:
     std::map<RtInternalIdentifier, HeldValue> heldValues_;
 
     int testNumberCount_ = 0;
-    Index maxUsb_ = -1;
+    Index maxUsb_ = noLevel;
 };
 
 }  // namespace durvanrules_39_0
