@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/util/XMLString.hpp>
 #include <xercesc/validators/schema/SchemaSymbols.hpp>
 
 #include "util/text/utf8.h"
@@ -25,7 +26,8 @@ inline void assignValue(std::string& text, const XMLCh* value) {
 }
 
 inline bool isSchemaAttribute(const xercesc::Attributes& attributes, XMLSize_t position) {
-    return std::u16string_view(attributes.getURI(position)) == xercesc::SchemaSymbols::fgURI_XSI;
+    // Not as a view, which would measure the URI: one of any length can be declared once and used many times.
+    return xercesc::XMLString::equals(attributes.getURI(position), xercesc::SchemaSymbols::fgURI_XSI);
 }
 
 /// The values of the attributes with these local names, null for one that is missing. They live as long as

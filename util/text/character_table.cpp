@@ -531,7 +531,7 @@ constexpr CharacterInfo placeholder{};
 /// Nearly every character of a German text has a low code, so those are looked up without a search.
 constexpr auto lowCodes = [] {
     std::array<CharacterInfo, 512> records{};
-    records.fill(placeholder);  // GCC 12 emits zeros for some records that are left at their default values.
+    records.fill(placeholder);  // When it optimises, GCC 12 emits zeros for records left at their defaults.
     for (const CharacterInfo& info : characterTable) {
         if (info.code < records.size()) {
             records[info.code] = info;

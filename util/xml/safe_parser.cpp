@@ -6,7 +6,7 @@
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
-#include "util/xml/abstract_xml_document_handler.h"
+#include "util/xml/parser_guard.h"
 
 namespace kalvo::util::xml {
 namespace {
@@ -21,54 +21,15 @@ std::size_t byteOrderMarkLength(std::string_view text) {
 
 }  // namespace
 
-void SafeHandler::internalEntityDecl(const XMLCh* name, const XMLCh* /*value*/) {
-    refuseEntity(name);
-}
-
-void SafeHandler::externalEntityDecl(const XMLCh* name, const XMLCh* /*publicId*/, const XMLCh* /*systemId*/) {
-    refuseEntity(name);
-}
-
-void SafeHandler::unparsedEntityDecl(const XMLCh* name, const XMLCh* /*publicId*/, const XMLCh* /*systemId*/,
-                                     const XMLCh* /*notation*/) {
-    refuseEntity(name);
-}
-
-// Refusing the declaration stops more than a limit on expansions would: the parser does not count those in the
-// default value of an attribute.
-void SafeHandler::refuseEntity(const XMLCh* name) {
-    refuse(std::u16string(u"Entity-Deklarationen sind nicht erlaubt: ") + name);
-}
-
 void SafeHandler::refuse(const std::u16string& message) {
     const xercesc::SAXParseException error(message.c_str(), *locator_);
     fatalError(error);
     throw error;
 }
 
-class SafeParser::DepthGuard : public AbstractXmlDocumentHandler {
-public:
-    explicit DepthGuard(SafeHandler& handler) : handler_(handler) {}
-
-    void startDocument() override { depth_ = 0; }
-
-    void startElement(const xercesc::XMLElementDecl&, unsigned, const XMLCh*,
-                      const xercesc::RefVectorOf<xercesc::XMLAttr>&, XMLSize_t, bool isEmpty, bool) override {
-        if (depth_ == maxDepth) {
-            handler_.refuse(u"Die Elemente sind zu tief verschachtelt");
-        }
-        depth_ += isEmpty ? 0 : 1;
-    }
-
-    void endElement(const xercesc::XMLElementDecl&, unsigned, bool, const XMLCh*) override { --depth_; }
-
-private:
-    SafeHandler& handler_;
-    std::size_t depth_ = 0;
-};
-
 SafeParser::SafeParser(SafeHandler& handler)
-    : depthGuard_(std::make_unique<DepthGuard>(handler)), reader_(xercesc::XMLReaderFactory::createXMLReader()) {
+    : guard_(std::make_unique<ParserGuard>(handler)),
+      reader_(xercesc::XMLReaderFactory::createXMLReader(&guard_->memory())) {
     using xercesc::XMLUni;
     reader_->setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
     reader_->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
@@ -81,10 +42,10 @@ SafeParser::SafeParser(SafeHandler& handler)
     reader_->setInputBufferSize(0);
 
     reader_->setContentHandler(&handler);
-    reader_->setErrorHandler(&handler);
-    reader_->setDeclarationHandler(&handler);
-    reader_->setDTDHandler(&handler);
-    reader_->installAdvDocHandler(depthGuard_.get());
+    reader_->setErrorHandler(guard_.get());
+    reader_->setDeclarationHandler(guard_.get());
+    reader_->setDTDHandler(guard_.get());
+    reader_->installAdvDocHandler(guard_.get());
 }
 
 SafeParser::~SafeParser() = default;
@@ -112,9 +73,7 @@ std::size_t SafeParser::sourceOffset() const {
 xercesc::InputSource& SafeParser::open(std::string_view text, const char* systemId) {
     textLength_ = text.size();
     markLength_ = byteOrderMarkLength(text);
-    input_ = std::make_unique<xercesc::MemBufInputSource>(reinterpret_cast<const XMLByte*>(text.data()), text.size(),
-                                                          systemId);
-    input_->setCopyBufToStream(false);
+    input_ = guard_->open(text, systemId);
     return *input_;
 }
 

@@ -5,22 +5,19 @@
 #include <string>
 #include <string_view>
 
-#include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLPScanToken.hpp>
+#include <xercesc/sax/InputSource.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 
 namespace kalvo::util::xml {
 
-/// The base of every SAX handler. It reports an entity declaration to `fatalError`, like any other parse error, and
-/// ends the parse there. Unless overridden, `fatalError` throws its `SAXParseException`.
+class ParserGuard;
+
+/// The base of every SAX handler. Unless overridden, `fatalError` throws its `SAXParseException`.
 class SafeHandler : public xercesc::DefaultHandler {
 public:
     void setDocumentLocator(const xercesc::Locator* locator) final { locator_ = locator; }
-    void internalEntityDecl(const XMLCh* name, const XMLCh* value) final;
-    void externalEntityDecl(const XMLCh* name, const XMLCh* publicId, const XMLCh* systemId) final;
-    void unparsedEntityDecl(const XMLCh* name, const XMLCh* publicId, const XMLCh* systemId,
-                            const XMLCh* notation) final;
 
     /// Reports a parse error at the present place, and throws it unless `fatalError` throws something else.
     [[noreturn]] void refuse(const std::u16string& message);
@@ -30,19 +27,15 @@ protected:
     const xercesc::Locator* locator() const { return locator_; }
 
 private:
-    [[noreturn]] void refuseEntity(const XMLCh* name);
-
     const xercesc::Locator* locator_ = nullptr;
 };
 
 /// The parser for all XML that comes from outside. It resolves namespaces, does not validate, and reads nothing but
 /// the given text: no external DTD, no schema, no entity. Character data are never cut inside a surrogate pair.
-/// The host must have initialised Xerces. A parser serves one thread.
+/// An entity declaration, or a document beyond the limits of `ParserGuard`, goes to `fatalError` like any other parse
+/// error, and ends the parse. The host must have initialised Xerces. A parser serves one thread.
 class SafeParser {
 public:
-    /// An element inside this many others is a parse error: the parser's time grows with the square of the depth.
-    static constexpr std::size_t maxDepth = 1000;
-
     /// The handler receives all content and errors, and must live as long as the parser is used.
     explicit SafeParser(SafeHandler& handler);
     ~SafeParser();
@@ -63,12 +56,10 @@ public:
     xercesc::SAX2XMLReader& reader() { return *reader_; }
 
 private:
-    class DepthGuard;
-
     xercesc::InputSource& open(std::string_view text, const char* systemId);
 
-    std::unique_ptr<DepthGuard> depthGuard_;
-    std::unique_ptr<xercesc::MemBufInputSource> input_;
+    std::unique_ptr<ParserGuard> guard_;
+    std::unique_ptr<xercesc::InputSource> input_;
     std::unique_ptr<xercesc::SAX2XMLReader> reader_;
     xercesc::XMLPScanToken scanToken_;
     std::size_t textLength_ = 0;

@@ -9,7 +9,9 @@
 #include <xercesc/sax2/Attributes.hpp>
 
 #include "util/operating_system.h"
+#include "util/text/edit.h"
 #include "util/text/utf8.h"
+#include "util/xml/parser_guard.h"
 
 namespace kalvo::util::xml {
 namespace {
@@ -26,7 +28,7 @@ struct Recorder : SafeHandler {
 
     void characters(const XMLCh* text, XMLSize_t length) override { appendUtf8(content, {text, length}); }
 
-    /// Does not throw, so that it is the base class that has to end the parse.
+    /// Does not throw, so that it is the parser that has to end the parse.
     void fatalError(const xercesc::SAXParseException& error) override {
         errors.push_back(std::to_string(error.getLineNumber()) + ": " + toUtf8(error.getMessage()));
     }
@@ -72,13 +74,69 @@ TEST(SafeParser, LoadsNoExternalDocumentTypeOrSchema) {
 
 TEST(SafeParser, RefusesEndlessNesting) {
     std::string deepest = "<e/><e></e><e/>";
-    for (std::size_t depth = 1; depth < SafeParser::maxDepth; ++depth) {
+    for (std::size_t depth = 1; depth < ParserGuard::maxDepth; ++depth) {
         deepest = "<a><e/>" + deepest + "</a>";
     }
     Recorder recorder;
     recorder.parser.parse(deepest, "test");
     EXPECT_THROW(recorder.parser.parse("<r>" + deepest + "</r>", "test"), xercesc::SAXParseException);
     EXPECT_THAT(recorder.errors, ElementsAre("1: Die Elemente sind zu tief verschachtelt"));
+}
+
+/// The pattern `count` times, with a running number for each "$".
+std::string numbered(std::string_view pattern, std::size_t count) {
+    std::string text;
+    for (std::size_t number = 0; number < count; ++number) {
+        text += replaceAll(pattern, "$", std::to_string(number));
+    }
+    return text;
+}
+
+std::string declaring(const std::string& attributes) {
+    return "<!DOCTYPE r [<!ATTLIST r" + attributes + ">]><r/>";
+}
+
+TEST(SafeParser, RefusesWhatWouldTakeQuadraticTime) {
+    const char* const attributes = "1: Die offenen Elemente haben zu viele Attribute";
+    const char* const declarations = "1: Die Attribut-Deklarationen sind zu umfangreich";
+    const char* const names = "1: Das Dokument enthaelt zu viele Namen";
+    const std::pair<std::string, const char*> cases[] = {
+        {"<r" + numbered(" xmlns:p$='u'", ParserGuard::maxOpenAttributes) + "><e a=''/></r>", attributes},
+        {declaring(numbered(" a$ CDATA #IMPLIED", ParserGuard::maxDeclaredAttributes + 1)), declarations},
+        {declaring(" a CDATA '" + std::string(ParserGuard::maxDeclaredLength, 'x') + "'"), declarations},
+        {"<r>" + numbered("<e$/>", 20'000) + "</r>", names},
+        {"<r>" + numbered("<e xmlns='u$'/>", 20'000) + "</r>", names},
+        {"<r" + numbered(" a$=''", 20'000) + "/>", names},
+        {"<!DOCTYPE r [<!ELEMENT r (e" + numbered(",e$", 20'000) + ")>]><r/>", names},
+    };
+    for (const auto& [text, error] : cases) {
+        Recorder recorder;
+        EXPECT_THROW(recorder.parser.parse(text, "test"), xercesc::SAXParseException) << text.substr(0, 50);
+        EXPECT_THAT(recorder.errors, ElementsAre(error)) << text.substr(0, 50);
+    }
+}
+
+TEST(SafeParser, AcceptsAnyLengthWithinItsLimits) {
+    const std::string element = "<e" + numbered(" a$=''", ParserGuard::maxOpenAttributes) + "></e>";
+    Recorder recorder;
+    for (const std::string& text :
+         {"<r>" + numbered(element, 20) + "</r>",
+          declaring(numbered(" a$ CDATA 'x'", ParserGuard::maxDeclaredAttributes)),
+          declaring(" a CDATA '" + std::string(ParserGuard::maxDeclaredLength - 1, 'x') + "'"),
+          "<r>" + numbered("<p:e xmlns:p='u' p:a='$'>$&amp;<![CDATA[$]]><!--$--><?p$ $?></p:e>", 20'000) + "</r>"}) {
+        recorder.parser.parse(text, "test");
+        EXPECT_THAT(recorder.errors, testing::IsEmpty()) << text.substr(0, 50);
+    }
+}
+
+TEST(SafeParser, ThrowsErrorsThatOutliveIt) {
+    try {
+        SafeHandler handler;
+        SafeParser(handler).parse("\n<r>", "test");
+        FAIL();
+    } catch (const xercesc::SAXParseException& error) {
+        EXPECT_EQ(xercesc::SAXParseException(error).getLineNumber(), 2U);
+    }
 }
 
 TEST(SafeParser, CountsTheByteOrderMarkInItsOffsets) {
