@@ -1,5 +1,7 @@
 #include "plugin/declaration/erkl_handler.h"
 
+#include <algorithm>
+
 #include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 
@@ -14,6 +16,16 @@ using util::toUtf8;
 
 constexpr std::u16string_view teleNummerElement = u"TeleNummer";
 constexpr std::size_t fieldsPerProgressReport = 128;
+
+/// The beginning of an unreadable sub-area. Each field inside keeps a copy, so a long one would multiply.
+std::string quotable(const std::string& usb) {
+    constexpr std::size_t mostBytes = 64;
+    std::size_t end = std::min(usb.size(), mostBytes);
+    while (end > 0 && util::isContinuationByte(usb[end])) {
+        --end;
+    }
+    return usb.substr(0, end);
+}
 
 }  // namespace
 
@@ -262,7 +274,7 @@ void ErklHandler::storeFeld() {
         return ZUBIdentifier(name, identifiers_.indexes(instance, row), subArea.value_or(noSubArea));
     };
     if (!subArea) {
-        target_.addNotParsableUntersachbereich(identifier(), feld_.usb);
+        target_.addNotParsableUntersachbereich(identifier(), quotable(feld_.usb));
     } else if (!target_.insertWert(identifier(), feld_.wert)) {
         fail(joinParts("Feld ", feld_.nr, feld_.usb.empty() ? "" : " Usb ", feld_.usb, " lfdNr ", feld_.lfdNr,
                        " Index ", feld_.index, " doppelt vorhanden"));

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <compare>
 #include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "comp/kalvozub2/model/meta_lookup.h"
@@ -23,7 +23,9 @@ struct VordruckSchluessel {
     std::size_t vordruckPosition = 0;  ///< Among the data kind's forms.
     Index lfdNr = 0;
 
-    auto operator<=>(const VordruckSchluessel&) const = default;
+    bool operator<(const VordruckSchluessel& other) const {
+        return std::tie(usb, vordruckPosition, lfdNr) < std::tie(other.usb, other.vordruckPosition, other.lfdNr);
+    }
 };
 
 /// What all Feld elements of one field have in common.

@@ -128,6 +128,12 @@ TEST_F(Reader, SetsAsideFieldsWhoseSubAreaIsUnreadable) {
     EXPECT_EQ(setAside, unreadable);
 }
 
+TEST_F(Reader, KeepsOnlyTheBeginningOfALongUnreadableSubArea) {
+    const std::string beginning(63, 'x');
+    const ZUBErklDaten& read = accept(Form::Zds, erklaerung("<Usb nr='" + beginning + "üxx'>" + zdsFeld + "/></Usb>"));
+    EXPECT_THAT(read.getNotParsableUntersachbereiche(), ElementsAre(testing::Pair(testing::_, beginning)));
+}
+
 TEST_F(Reader, TakesTheInstanceOfAnNdsFieldFromItsVordruckAndTheSubAreaFromItsKz) {
     const ZUBErklDaten& read =
         accept(Form::Nds, erklaerung("<Vorsatz><TeleNummer>K7Q</TeleNummer></Vorsatz><Vordruck lfdNr='4' name='AVSE'>" +
