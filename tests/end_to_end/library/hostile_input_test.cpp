@@ -133,13 +133,9 @@ TEST_F(HostileInput, AServiceThatThrowsEndsOnlyItsRequest) {
     const ScratchFolder folder;
     for (const HostFactories& factories : broken) {
         setHostFactories(factories);
-        try {
-            // What the plug-in can do without, it does without; the verdict must never be a wrong one.
-            EXPECT_THAT(check(example("mistakes.xml"), {.pdfFileName = folder / "a.pdf"}).code,
-                        Not(testing::AnyOf(Success, HintsFound)));
-        } catch (const std::runtime_error& error) {
-            EXPECT_STREQ(error.what(), "the service is broken");
-        }
+        const bool losesOnlyTheLog = factories.logger != sound.logger;
+        EXPECT_EQ(check(example("mistakes.xml"), {.pdfFileName = folder / "a.pdf"}).code,
+                  losesOnlyTheLog ? ErrorsFound : InternalFailure);
         setHostFactories(sound);
         EXPECT_EQ(check(small).code, Success);
     }
