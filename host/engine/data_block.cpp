@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "util/text/utf8.h"
+
 namespace kalvo::host::engine {
 namespace {
 
@@ -11,10 +13,6 @@ using plugin2::iface::IPrintIdentifier;
 using print2::DataField;
 using Property = print2::AbstractDataItem::Property;
 using Names = print2::DataItemSetKalvoData2;
-
-std::uint32_t characterCount(const std::string& utf8) {
-    return static_cast<std::uint32_t>(std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; }));
-}
 
 bool hasSubArea(const IPrintIdentifier& identifier) {
     return identifier.getNumber() != plugin2::iface::noSubArea;
@@ -32,7 +30,7 @@ std::vector<Property> propertiesOf(const DataField::Content& content, const IPri
     const auto& indexes = identifier.getIndexes();
     add(Names::getPropertyFeldkennung(), content.identifier);
     add(Names::getPropertyWert(), content.value);
-    add(Names::getPropertyWertlaenge(), characterCount(content.value));
+    add(Names::getPropertyWertlaenge(), static_cast<std::uint32_t>(util::characterCount(content.value)));
     add(Names::getPropertyFeldformat(), content.formatName);
     add(Names::getPropertyAnzahlnachkommastellen(), content.decimals);
     add(Names::getPropertyErste_seite_feld(), std::int32_t{data.isErsteSeiteFeld(identifier)});
@@ -43,7 +41,7 @@ std::vector<Property> propertiesOf(const DataField::Content& content, const IPri
     addUnlessEmpty(Names::getPropertyKennzahl(), content.kennzahl);
     addUnlessEmpty(Names::getPropertySonderdruck(), data.getSonderdruck(identifier));
     if (hasSubArea(identifier)) {
-        add(Names::getPropertyUntersachbereich(), identifier.getNumber());
+        add(Names::getPropertyUntersachbereich(), plugin2::iface::subAreaAsGiven(identifier.getNumber()));
     }
     for (std::size_t level = 0; level < indexes.size(); ++level) {
         add(std::string(Names::getPropertyIndex()) + std::to_string(level), indexes[level]);

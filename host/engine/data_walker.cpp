@@ -113,7 +113,7 @@ void DataWalker::walkInstance(const ContentNode& node, Entries entries, Index nu
         paginator_.beginGroup();
     }
     if (node.format != nullptr) {
-        paginator_.add(typeset(*node.format, state_, document_));
+        printHeading(node);
     }
     walkChildren(node, entries);
     if (node.kind == Kind::Rows) {
@@ -128,7 +128,7 @@ void DataWalker::announce(const ContentNode& node, Index number) {
                 attendant->startVordruck(state_, FormInstance(node.variables.getText("name")), number);
                 break;
             case Kind::SubArea:
-                attendant->startUntersachbereich(state_, number);
+                attendant->startUntersachbereich(state_, plugin2::iface::subAreaAsGiven(number));
                 break;
             case Kind::Rows:
                 attendant->startMzi(state_, number);
@@ -137,6 +137,15 @@ void DataWalker::announce(const ContentNode& node, Index number) {
                 attendant->startBlock(state_);
         }
     }
+}
+
+// The mark has a frame of its own, which the lines below the heading do not see.
+void DataWalker::printHeading(const ContentNode& node) {
+    const Frame frame(state_, node);
+    if (node.kind == Kind::Block) {
+        state_.getVariables(print2::Scope::Local)->setStringVariable("haru.blockanfang", "ja");
+    }
+    paginator_.add(typeset(*node.format, state_, document_));
 }
 
 void DataWalker::printField(const ContentNode& node, const Entry& entry) {

@@ -26,6 +26,7 @@ private:
     void walkRepetitions(const ContentNode& node, Entries entries);
     void walkInstance(const ContentNode& node, Entries entries, Index number);
     void announce(const ContentNode& node, Index number);
+    void printHeading(const ContentNode& node);
     void printField(const ContentNode& node, const Entry& entry);
     void printStatic(const ContentNode& node);
     const print2::DataField& moveTo(const Entry& entry);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,14 @@ using Indexes = std::vector<Index>;
 
 /// The number of a field that belongs to no sub-area (Untersachbereich).
 inline constexpr Index noSubArea = -2;
+
+/// Stands for a sub-area that the document gives as -2, which must stay apart from `noSubArea`.
+inline constexpr Index subAreaMinusTwo = std::numeric_limits<Index>::min();
+
+/// The number that the document gives for a sub-area.
+constexpr Index subAreaAsGiven(Index subArea) {
+    return subArea == subAreaMinusTwo ? -2 : subArea;
+}
 
 /// Names one value of a data block. It belongs to the block.
 class KALVO_SDK_API IPrintIdentifier {

@@ -128,7 +128,8 @@ private:
         std::string attributes = attribute("id", field.path) + attribute("vorlageRef", formatOf(field)) +
                                  attribute("zeilennummer", field.description->line);
         if (typeOf(field) == "JaNein") {
-            attributes += attribute("jaWert", field.metaFeld->get(IMetaFeld::KEY_WertWahr));
+            attributes += attribute("jaWert", field.metaFeld->get(IMetaFeld::KEY_WertWahr)) +
+                          attribute("neinWert", field.metaFeld->get(IMetaFeld::KEY_WertFalsch));
         } else if (typeOf(field) == "Enumeration") {
             attributes += attribute("oberflaechenwertDrucken", "ja");
         }

@@ -88,7 +88,7 @@ std::string subAreaText(Index number) {
     if (number == noSubArea) {
         return {};
     }
-    return number == subAreaMinusTwo ? "-2" : std::to_string(number);
+    return std::to_string(iface::subAreaAsGiven(number));
 }
 
 }  // namespace kalvo::zub2

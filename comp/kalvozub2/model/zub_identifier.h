@@ -1,7 +1,6 @@
 #pragma once
 
 #include <compare>
-#include <limits>
 #include <memory>
 #include <string>
 
@@ -15,9 +14,7 @@ using durvanrules_39_0::IIdentifier;
 using durvanrules_39_0::Index;
 using durvanrules_39_0::Indexes;
 using iface::noSubArea;
-
-/// Stands for a sub-area that the document gives as -2, which must stay apart from `noSubArea`.
-inline constexpr Index subAreaMinusTwo = std::numeric_limits<Index>::min();
+using iface::subAreaMinusTwo;
 
 /// Names one value of a data block: a field path, one index for each level, and the sub-area. A value type whose
 /// copies share path and indexes, so that copying allocates nothing. The constructors that take indexes throw

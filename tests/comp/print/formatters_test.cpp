@@ -29,7 +29,11 @@ TEST_F(Formatters, AmountsGetPointsAndCents) {
         {"-5", "-0,05"},
         {"-45", "-0,45"},
         {"12,5", "12,5"},
-        {"1ää", "1,ää"},
+        {"1ää", "1ää"},
+        {"abcdefg", "abcdefg"},
+        {"1.234,56", "1.234,56"},
+        {"-", "-"},
+        {"720 ", "720 "},
     };
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(format({.value = value, .formatName = "GeldBetragMitCent", .decimals = 2}),
@@ -86,6 +90,10 @@ TEST_F(Formatters, WordsComeFromTheTemplate) {
     EXPECT_EQ(format({.value = "X", .formatName = "Ja"}), "X X|X");
     EXPECT_EQ(format({.value = "1", .formatName = "JaNein"}), "X 1|1");
     EXPECT_EQ(format({.value = "2", .formatName = "JaNein"}), "Nein|2");
+    EXPECT_EQ(format({.value = "3", .formatName = "JaNein"}), "Nein|3");
+    state.pushFrame().setStringVariable("neinWert", "2");
+    EXPECT_EQ(format({.value = "2", .formatName = "JaNein"}), "Nein|2");
+    EXPECT_EQ(format({.value = "3", .formatName = "JaNein"}), "3|3");
     EXPECT_EQ(format(colour), "grün|g");
 }
 

@@ -145,6 +145,10 @@ TEST_F(Printout, EveryAmountOfTheFormFindsItsLineAndNoHeadingEndsAPage) {
             page, "Kanzlei Fuß Seite " + std::to_string(number) + " von " + std::to_string(all.size()));
         ASSERT_NE(footer, page.end());
         EXPECT_THAT(*(footer - 1), AllOf(Not(isHeading), Not(HasSubstr("(Fortsetzung)"))));
+        const auto columnHeads =
+            std::ranges::find_if(page, [](const auto& line) { return line.starts_with("Zeile "); });
+        ASSERT_LT(columnHeads, footer);
+        EXPECT_THAT(*columnHeads, Not(HasSubstr(*(columnHeads + 1))));
     }
     expectCleanGeometry();
 }
@@ -179,7 +183,8 @@ TEST_F(Printout, LongAndHostileValuesAreShownWholeAndAsTheyStand) {
     const std::string fields = field("6006320", std::string(999, '#')) + field("6000022", odd) +
                                field("6007011", std::string(100000, '@'), "2147483647") +
                                field("6007012", std::string(2000, '7') + ",00") + field("6000502", "1") +
-                               field("6300001", "ohne Beteiligten") + partner("2147483647", field("6300005", "1"));
+                               field("6300001", "ohne Beteiligten") + partner("2147483647", field("6300005", "1")) +
+                               partner("-2", field("6300005", "jein"));
     std::string declaration = edited(withFields(example("small.xml"), fields), "<StNr>9181081508155", "<StNr>12");
     declaration.insert(declaration.find("wert=", declaration.find(R"(nr="6000016")")) + 6, 5000, 'm');
     ASSERT_EQ(print(declaration, {.preview = true}), Success);
@@ -187,8 +192,9 @@ TEST_F(Printout, LongAndHostileValuesAreShownWholeAndAsTheyStand) {
     const std::string all = text();
     EXPECT_EQ(std::ranges::count(all, '#'), 999);
     EXPECT_EQ(std::ranges::count(all, '@'), 100000);
-    EXPECT_THAT(all, AllOf(HasSubstr(odd), HasSubstr("aufgegeben Ja "), HasSubstr("ohne Beteiligten"),
-                           HasSubstr("Beteiligter 2147483647\n")));
+    EXPECT_THAT(all,
+                AllOf(HasSubstr(odd), HasSubstr("aufgegeben Ja "), HasSubstr("ohne Beteiligten"),
+                      HasSubstr("Beteiligter 2147483647\n"), HasSubstr("Beteiligter -2\n"), HasSubstr(" jein -2 ")));
     EXPECT_THAT(pages().back().front(), EndsWith("Steuernummer 12"));
     expectCleanGeometry();
 }

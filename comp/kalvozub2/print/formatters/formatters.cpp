@@ -5,6 +5,7 @@
 #include "util/text/edit.h"
 #include "util/text/number_text.h"
 #include "util/text/special_text.h"
+#include "util/text/trim.h"
 #include "util/text/utf8.h"
 
 namespace kalvo::print2::businesslogic::formatter {
@@ -43,8 +44,16 @@ std::string fromCents(std::string_view amount) {
     return std::string(amount.substr(0, signLength)) + euros + "," + cents;
 }
 
+bool isNumber(std::string_view text) {
+    return util::isDecimal(text) && util::trimView(text) == text && !util::keepDigits(text).empty();
+}
+
 std::string numberText(const DataField& field) {
     std::string number = util::replaceAll(field.getValue(), ".", ",");
+    // A draft may hold anything, and its reader has to recognise the faulty value.
+    if (!number.empty() && !isNumber(number)) {
+        return field.getValue();
+    }
     if (field.getDecimals() == 2 && number.find(',') == std::string::npos) {
         number = fromCents(number);
     }
@@ -91,9 +100,13 @@ std::string JaFormatter::format(const FieldContext& context, std::string* kzValu
 }
 
 std::string JaNeinFormatter::format(const FieldContext& context, std::string* kzValue) const {
-    store(kzValue, context.field.getValue());
-    const bool isYes = context.field.getValue() == variableOf(context, Scope::Local, "jaWert");
-    return inWords(context, isYes ? yesText : noText);
+    const std::string& value = context.field.getValue();
+    store(kzValue, value);
+    if (value == variableOf(context, Scope::Local, "jaWert")) {
+        return inWords(context, yesText);
+    }
+    const std::string no = variableOf(context, Scope::Local, "neinWert");
+    return no.empty() || value == no ? inWords(context, noText) : value;
 }
 
 std::string DatumFormatter::format(const FieldContext& context, std::string* kzValue) const {

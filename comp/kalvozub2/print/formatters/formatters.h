@@ -32,8 +32,9 @@ public:
 
 class StringFormatter final : public DefaultFormatter {};
 
-/// Thousands points and a decimal comma; with two decimals, a value without a comma counts in cents. An area
-/// ("ha/a/m") is split into its units; a year ("JJJJ") stays as it is and leaves `kzValue` alone.
+/// Thousands points and a decimal comma; with two decimals, a value without a comma counts in cents. A text that
+/// is no number stays as it is. An area ("ha/a/m") is split into its units; a year ("JJJJ") stays as it is and leaves
+/// `kzValue` alone.
 class ZahlFormatter : public Formatter {
 public:
     std::string format(const FieldContext& context, std::string* kzValue) const override;
@@ -48,7 +49,8 @@ public:
     std::string format(const FieldContext& context, std::string* kzValue) const override;
 };
 
-/// As `JaFormatter` for the field's "jaWert", and with "k_false_drucktext" for any other value.
+/// As `JaFormatter` for the field's "jaWert", and with "k_false_drucktext" for any other value. Where the field
+/// also names its "neinWert", a value that is neither stays as it is.
 class JaNeinFormatter final : public JaFormatter {
 public:
     std::string format(const FieldContext& context, std::string* kzValue) const override;
