@@ -6,7 +6,6 @@
 #include <xercesc/sax/SAXParseException.hpp>
 
 #include "plugin/declaration/attributes.h"
-#include "util/text/conversions.h"
 #include "util/text/utf8.h"
 
 namespace kalvo::zub2 {
@@ -273,19 +272,20 @@ void ErklHandler::storeFeld() {
     const auto identifier = [&] {
         return ZUBIdentifier(name, identifiers_.indexes(instance, row), subArea.value_or(noSubArea));
     };
+    const std::string& usb = feld_.usb.text();
     if (!subArea) {
-        target_.addNotParsableUntersachbereich(identifier(), quotable(feld_.usb));
+        target_.addNotParsableUntersachbereich(identifier(), quotable(usb));
     } else if (!target_.insertWert(identifier(), feld_.wert)) {
-        fail(joinParts("Feld ", feld_.nr, feld_.usb.empty() ? "" : " Usb ", feld_.usb, " lfdNr ", feld_.lfdNr,
-                       " Index ", feld_.index, " doppelt vorhanden"));
+        fail(joinParts("Feld ", feld_.nr, usb.empty() ? "" : " Usb ", usb, " lfdNr ", feld_.lfdNr.text(), " Index ",
+                       feld_.index.text(), " doppelt vorhanden"));
     }
     if (!feld_.alias.empty()) {
         target_.setPrivateKennnummer(identifier(), feld_.alias);
     }
 }
 
-Index ErklHandler::readIndex(const std::string& text, std::string_view label) const {
-    const std::optional<Index> index = util::tryFromString<Index>(text);
+Index ErklHandler::readIndex(const NumberText& attribute, std::string_view label) const {
+    const std::optional<Index> index = attribute.number();
     if (!index) {
         fail(joinParts(label, " in Feld ", feld_.nr, " nicht numerisch"));
     }
@@ -293,10 +293,10 @@ Index ErklHandler::readIndex(const std::string& text, std::string_view label) co
 }
 
 std::optional<Index> ErklHandler::readSubArea() const {
-    if (feld_.usb.empty()) {
+    if (feld_.usb.text().empty()) {
         return noSubArea;
     }
-    const std::optional<Index> number = util::tryFromString<Index>(feld_.usb);
+    const std::optional<Index> number = feld_.usb.number();
     if (!number || *number == subAreaMinusTwo) {
         return std::nullopt;
     }

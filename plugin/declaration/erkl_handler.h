@@ -14,6 +14,7 @@
 #include "comp/kalvozub2/model/zub_erkl_daten.h"
 #include "plugin/declaration/elements.h"
 #include "plugin/declaration/identifier_pool.h"
+#include "plugin/declaration/number_text.h"
 #include "util/xml/safe_parser.h"
 
 namespace kalvo::zub2 {
@@ -62,10 +63,10 @@ protected:
 
     /// The attribute texts that make up the field being read.
     struct FieldTexts {
-        std::string lfdNr;
+        NumberText lfdNr;
         std::string nr;
-        std::string index;
-        std::string usb;
+        NumberText index;
+        NumberText usb;
         std::string wert;
         std::string alias;
     };
@@ -129,7 +130,7 @@ private:
     void storeTeleNummer();
 
     void storeFeld();
-    Index readIndex(const std::string& text, std::string_view label) const;
+    Index readIndex(const NumberText& attribute, std::string_view label) const;
     std::optional<Index> readSubArea() const;
     const ZUBIdentifier::SharedName& readFieldName();
 

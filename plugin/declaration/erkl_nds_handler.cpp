@@ -30,9 +30,10 @@ void ErklNdsHandler::handleVordruckChild(const StartTag& tag) {
 void ErklNdsHandler::leave(Element element) {
     FieldTexts& texts = feld();
     if (element == Element::Feld) {
-        for (std::string* text : {&texts.nr, &texts.index, &texts.wert, &texts.usb}) {
-            text->clear();
-        }
+        texts.nr.clear();
+        texts.index.clear();
+        texts.wert.clear();
+        texts.usb.clear();
         resetCount(Element::Kz);
     } else if (element == Element::Vordruck) {
         texts.lfdNr.clear();
@@ -43,7 +44,7 @@ void ErklNdsHandler::readVordruckAttributes(const StartTag& tag) {
     const auto report = [](const std::string& unknown) {
         logWarning("Unbekanntes Attribut ", unknown, " in Vordruck wird ignoriert");
     };
-    assignValue(feld().lfdNr, readAttributes(tag.attributes, {u"lfdNr", u"name"}, report).front());
+    feld().lfdNr.assign(readAttributes(tag.attributes, {u"lfdNr", u"name"}, report).front());
 }
 
 void ErklNdsHandler::readFeldAttributes(const StartTag& tag) {
@@ -52,7 +53,7 @@ void ErklNdsHandler::readFeldAttributes(const StartTag& tag) {
     };
     const auto [index, nr, wert, format] =
         readAttributes(tag.attributes, {u"index", u"nr", u"wert", u"format"}, report);
-    assignValue(feld().index, index);
+    feld().index.assign(index);
     assignValue(feld().nr, nr);
     assignValue(feld().wert, wert);
     requireFeldAttribute(index, "index");
@@ -64,7 +65,7 @@ void ErklNdsHandler::readKzAttributes(const StartTag& tag) {
     const auto report = [](const std::string& unknown) {
         logWarning("Unbekanntes Attribut ", unknown, " in Kennzahl wird ignoriert");
     };
-    assignValue(feld().usb, readAttributes(tag.attributes, {u"usb", u"nr", u"sb", u"wert"}, report).front());
+    feld().usb.assign(readAttributes(tag.attributes, {u"usb", u"nr", u"sb", u"wert"}, report).front());
 }
 
 }  // namespace kalvo::zub2

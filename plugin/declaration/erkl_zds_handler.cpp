@@ -18,9 +18,11 @@ bool ErklZdsHandler::handleFeldElemente(const StartTag& tag) {
 void ErklZdsHandler::leave(Element element) {
     FieldTexts& texts = feld();
     if (element == Element::Feld) {
-        for (std::string* text : {&texts.lfdNr, &texts.nr, &texts.index, &texts.wert, &texts.alias}) {
-            text->clear();
-        }
+        texts.lfdNr.clear();
+        texts.nr.clear();
+        texts.index.clear();
+        texts.wert.clear();
+        texts.alias.clear();
     } else if (element == Element::Usb) {
         texts.usb.clear();
     }
@@ -29,7 +31,7 @@ void ErklZdsHandler::leave(Element element) {
 void ErklZdsHandler::readUsbAttributes(const StartTag& tag) {
     const auto report = [&](const std::string& unknown) { warnUnknownAttribute(unknown, "Usb"); };
     const auto [nr] = readAttributes(tag.attributes, {u"nr"}, report);
-    assignValue(feld().usb, nr);
+    feld().usb.assign(nr);
 }
 
 void ErklZdsHandler::readFeldAttributes(const StartTag& tag) {
@@ -38,8 +40,8 @@ void ErklZdsHandler::readFeldAttributes(const StartTag& tag) {
     };
     const auto [index, lfdNr, nr, wert, alias] =
         readAttributes(tag.attributes, {u"index", u"lfdNr", u"nr", u"wert", u"alias"}, report);
-    assignValue(feld().index, index);
-    assignValue(feld().lfdNr, lfdNr);
+    feld().index.assign(index);
+    feld().lfdNr.assign(lfdNr);
     assignValue(feld().nr, nr);
     assignValue(feld().wert, wert);
     assignValue(feld().alias, alias);

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "plugin/result/shared_text.h"
 #include "sdk/plugin/vorgang.h"
 
 namespace kalvo::zub2 {
@@ -13,14 +14,15 @@ namespace iface = plugin2::iface;
 /// The rule name of findings that come from no rule.
 inline constexpr char formalCheckRuleName[] = "formalePruefung";
 
-/// One error or hint, as the result document lists it. Every text may be empty.
+/// One error or hint, as the result document lists it. Every text may be empty. Ticket and Kennnummer are shared,
+/// because the sender chooses their length and any number of findings may repeat them.
 struct ZubResultRecord {
-    std::string nutzdatenticket{};
+    SharedText nutzdatenticket{};
     std::string feldidentifikator{};
     std::string mehrfachzeilenindex{};
     std::string lfdNrVordruck{};
     std::string untersachbereich{};
-    std::string privateKennnummer{};
+    SharedText privateKennnummer{};
     std::string regelName{};
     std::string fachlicheId{};  ///< FachlicheFehlerId of an error, FachlicheHinweisId of a hint.
     std::string text{};

@@ -19,29 +19,17 @@ constexpr char rootElement[] = "KalvoBearbeiteVorgang";
 constexpr char documentNamespace[] = "http://kalvo.example/KalvoXML/1.0/KalvoBearbeiteVorgang";
 constexpr int defaultLimit = 20;
 
-struct Column {
-    const char* element;
-    std::string ZubResultRecord::*text;
-};
+constexpr std::size_t columnCount = 9;
 
-/// How errors, or hints, stand in the document.
+/// How errors, or hints, stand in the document. The columns are in the order of the record's members.
 struct RecordLayout {
     constexpr RecordLayout(const char* recordElement, const char* idElement)
-        : element(recordElement),
-          columns{{
-              {"Nutzdatenticket", &ZubResultRecord::nutzdatenticket},
-              {"Feldidentifikator", &ZubResultRecord::feldidentifikator},
-              {"Mehrfachzeilenindex", &ZubResultRecord::mehrfachzeilenindex},
-              {"LfdNrVordruck", &ZubResultRecord::lfdNrVordruck},
-              {"Untersachbereich", &ZubResultRecord::untersachbereich},
-              {"PrivateKennnummer", &ZubResultRecord::privateKennnummer},
-              {"RegelName", &ZubResultRecord::regelName},
-              {idElement, &ZubResultRecord::fachlicheId},
-              {"Text", &ZubResultRecord::text},
-          }} {}
+        : element(recordElement), columns{"Nutzdatenticket", "Feldidentifikator", "Mehrfachzeilenindex",
+                                          "LfdNrVordruck",   "Untersachbereich",  "PrivateKennnummer",
+                                          "RegelName",       idElement,           "Text"} {}
 
     const char* element;
-    std::array<Column, 9> columns;
+    std::array<const char*, columnCount> columns;
 };
 
 constexpr RecordLayout errorLayout("FehlerRegelpruefung", "FachlicheFehlerId");
@@ -49,19 +37,27 @@ constexpr RecordLayout hintLayout("Hinweis", "FachlicheHinweisId");
 
 XmlQueryNode queryFor(const RecordLayout& layout) {
     XmlQueryNode node(joinParts('/', rootElement, "[1]/", layout.element), XmlQueryNode::noLimit);
-    for (const Column& column : layout.columns) {
-        node.addChild({column.element, XmlQueryNode::noLimit});
+    for (const char* column : layout.columns) {
+        node.addChild({column, XmlQueryNode::noLimit});
     }
     return node;
 }
 
-ZubResultRecord readRecord(const XmlResultSet& values, const RecordLayout& layout) {
-    ZubResultRecord record;
-    std::int32_t position = 0;
-    for (const Column& column : layout.columns) {
-        record.*column.text = values.getValue(position++);
-    }
-    return record;
+ZubResultRecord readRecord(const XmlResultSet& values) {
+    const auto text = [&](std::int32_t column) { return values.getValue(column); };
+    return {text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7), text(8)};
+}
+
+std::array<std::string_view, columnCount> textsOf(const ZubResultRecord& record) {
+    return {record.nutzdatenticket.view(),
+            record.feldidentifikator,
+            record.mehrfachzeilenindex,
+            record.lfdNrVordruck,
+            record.untersachbereich,
+            record.privateKennnummer.view(),
+            record.regelName,
+            record.fachlicheId,
+            record.text};
 }
 
 [[noreturn]] void refuseDocument(const std::string& cause) {
@@ -76,14 +72,15 @@ std::size_t readLimit(iface::IHostContext* context, const char* key) {
 
 void writeRecord(XmlStreamWriter& writer, const ZubResultRecord& record, const RecordLayout& layout) {
     writer.writeStartElement(layout.element);
-    for (const Column& column : layout.columns) {
-        writer.writeOptionalTextElement(column.element, record.*column.text);
+    const auto texts = textsOf(record);
+    for (std::size_t column = 0; column < columnCount; ++column) {
+        writer.writeOptionalTextElement(layout.columns[column], texts[column]);
     }
     writer.writeEndElement();
 }
 
 void writeFehlerRegelpruefung(XmlStreamWriter& writer, ZubResultRecord record) {
-    if (record.nutzdatenticket.empty()) {
+    if (record.nutzdatenticket.view().empty()) {
         record.nutzdatenticket = "-";
     }
     writeRecord(writer, record, errorLayout);
@@ -116,10 +113,10 @@ ZubResultCollection readResultDocument(const std::string& text) {
     }
     try {
         for (const XmlResultSet& values : document.getRecords(errors)) {
-            results.addFehler(readRecord(values, errorLayout));
+            results.addFehler(readRecord(values));
         }
         for (const XmlResultSet& values : document.getRecords(hints)) {
-            results.addHinweis(readRecord(values, hintLayout));
+            results.addHinweis(readRecord(values));
         }
     } catch (const XmlResultSet::ParseException& error) {
         refuseDocument(error.what() + error.detail);

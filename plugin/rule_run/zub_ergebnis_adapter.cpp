@@ -45,9 +45,9 @@ int ZubErgebnisAdapter::getAnzahl(FehlerArt art) const {
 }
 
 ZubResultRecord ZubErgebnisAdapter::makeRecord(const std::string& regelName, const std::string& id,
-                                               const IIdentifier& feld, const std::string& text) const {
+                                               const IIdentifier& feld, const std::string& text) {
     ZubResultRecord record{
-        .nutzdatenticket = block_.getNutzdatenTicket(),
+        .nutzdatenticket = texts_.share(block_.getNutzdatenTicket()),
         .feldidentifikator = hasUniqueNames_ ? getFeldName(feld) : getIndizierterPfad(feld),
         .untersachbereich = subAreaText(feld.getNumber()),
         .regelName = regelName,
@@ -58,7 +58,7 @@ ZubResultRecord ZubErgebnisAdapter::makeRecord(const std::string& regelName, con
         record.mehrfachzeilenindex = std::to_string(indexes.back());
         record.lfdNrVordruck = indexText(indexes.front());
         if (declaration_ != nullptr) {
-            record.privateKennnummer = declaration_->getPrivateKennnummer(feld);
+            record.privateKennnummer = texts_.share(declaration_->getPrivateKennnummer(feld));
         }
     }
     return record;

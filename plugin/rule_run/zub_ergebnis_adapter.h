@@ -13,7 +13,8 @@ using durvanrules_39_0::FehlerArt;
 using durvanrules_39_0::IdentifierSet;
 
 /// Turns the findings of one rule run into records of the request's results, and counts them. In a test case it drops
-/// the error that an identification number is one for tests. Block and results must outlive it.
+/// the error that an identification number is one for tests. Block and results must outlive it, and the block's ticket
+/// must not change meanwhile.
 class ZubErgebnisAdapter final : public durvanrules_39_0::IErgebnis {
 public:
     ZubErgebnisAdapter(const iface::IVorgangParameter& parameters, const ZUBDaten& block,
@@ -43,13 +44,14 @@ public:
 
 private:
     ZubResultRecord makeRecord(const std::string& regelName, const std::string& id, const IIdentifier& feld,
-                               const std::string& text) const;
+                               const std::string& text);
 
     bool hasUniqueNames_;
     bool isTestCase_;
     const ZUBDaten& block_;
     const ZUBErklDaten* declaration_;  ///< The block, if it is one.
     ZubResultCollection& results_;
+    SharedTextPool texts_;
     int hints_ = 0;
     int omissionErrors_ = 0;
     int valueErrors_ = 0;

@@ -24,11 +24,12 @@ Regelart wantedRules(const iface::IVorgangParameter& parameters) {
     return parameters.isErrorsWanted() ? Regelart::Alle : Regelart::Hinweis;
 }
 
-void reportEmptyContext(const ZUBIdentifier& container, const ZUBDaten& block, ZubResultCollection& results) {
+void reportEmptyContext(const ZUBIdentifier& container, const ZUBDaten& block, const SharedText& ticket,
+                        ZubResultCollection& results) {
     const std::string path = block.getPfadText(&container);
     const std::string message = "Der Kontext '" + path + "' ist leer.";
     results.addFehler({
-        .nutzdatenticket = block.getNutzdatenTicket(),
+        .nutzdatenticket = ticket,
         .feldidentifikator = path,
         .lfdNrVordruck = std::to_string(container.getIndexes().front()),
         .regelName = formalCheckRuleName,
@@ -41,11 +42,12 @@ void reportEmptyContext(const ZUBIdentifier& container, const ZUBDaten& block, Z
 /// Reports the entries that name a container, and answers how many they are; nothing when the meta data fail.
 std::optional<int> reportEmptyContexts(const ZUBDaten& block, const IMetaDatenartVZApp& meta,
                                        ZubResultCollection& results) {
+    const SharedText ticket = block.getNutzdatenTicket();
     int count = 0;
     for (const auto& [field, value] : block.getFelder()) {
         try {
             if (findMetaContainer(field.getName(), meta) != nullptr) {
-                reportEmptyContext(field, block, results);
+                reportEmptyContext(field, block, ticket, results);
                 ++count;
             }
         } catch (const std::runtime_error& error) {

@@ -48,14 +48,15 @@ HostResultCode CheckNotParsableUntersachbereiche::process(iface::IVorgangParamet
         return HostResultCode::InternalFailure;
     }
     const auto& fields = declaration->getNotParsableUntersachbereiche();
+    SharedTextPool texts;
     for (const auto& [field, usbText] : fields) {
         results.addFehler({
-            .nutzdatenticket = block.getNutzdatenTicket(),
+            .nutzdatenticket = texts.share(block.getNutzdatenTicket()),
             .feldidentifikator = getFeldName(field),
             .mehrfachzeilenindex = std::to_string(field.getIndexes().back()),
             .lfdNrVordruck = std::to_string(field.getIndexes().front()),
             .untersachbereich = usbText,
-            .privateKennnummer = declaration->getPrivateKennnummer(field),
+            .privateKennnummer = texts.share(declaration->getPrivateKennnummer(field)),
             .regelName = formalCheckRuleName,
             .fachlicheId = "keinUsbAngegeben",
             .text = joinParts("Für das Feld '$", block.getPfadText(&field), '@', usbText,

@@ -3,7 +3,6 @@
 #include "comp/kalvozub2/logging/host_logger.h"
 #include "comp/kalvozub2/model/zub_nutzdaten_liste.h"
 #include "util/text/conversions.h"
-#include "util/text/cut.h"
 #include "util/text/trim.h"
 
 namespace kalvo::zub2 {
@@ -24,7 +23,9 @@ HostResultCode AnreichernEmpfaenger::process(iface::IVorgang& request, const Pro
     const ZUBDaten& block = delivery->at(0);
     std::string recipient(util::trimView(block.getEmpfaenger()));
     if (util::trimView(block.getEmpfaengerId()) == "F") {
-        recipient = context.defdaten.getEmpfaengerFuerFinanzamt(util::fromStringOrDefault(util::left(recipient, 2), 0));
+        // Of the number that was checked, not of its text: the host may throw for a prefix such as "09" or "+9".
+        const int prefix = util::fromStringOrDefault(recipient, 0) / 100;
+        recipient = context.defdaten.getEmpfaengerFuerFinanzamt(prefix);
     }
     request.getParameters().setRecipient(recipient);
     request.getParameters().setRecipientKind("L");

@@ -48,7 +48,7 @@ class ZUBErklDatenWrapper final : public BlockWrapper<ZUBErklDaten> {
 public:
     using BlockWrapper::BlockWrapper;
 
-    std::string getPrivateKennnummer(const ZUBIdentifier& field) const override {
+    const std::string& getPrivateKennnummer(const ZUBIdentifier& field) const override {
         return wrapped().getPrivateKennnummer(field);
     }
 };

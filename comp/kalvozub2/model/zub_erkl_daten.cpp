@@ -20,9 +20,10 @@ void ZUBErklDaten::logContent() const {
     ZUBDaten::logContent();
 }
 
-std::string ZUBErklDaten::getPrivateKennnummer(const ZUBIdentifier& field) const {
+const std::string& ZUBErklDaten::getPrivateKennnummer(const ZUBIdentifier& field) const {
+    static const std::string none;
     const auto entry = privateKennnummern_.find(field);
-    return entry != privateKennnummern_.end() ? entry->second : std::string();
+    return entry != privateKennnummern_.end() ? entry->second : none;
 }
 
 void ZUBErklDaten::setPrivateKennnummer(const ZUBIdentifier& field, std::string kennnummer) {

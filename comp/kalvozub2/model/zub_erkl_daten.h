@@ -71,7 +71,7 @@ public:
     void setErklaerungVersion(std::string text) { erklaerungVersion_ = std::move(text); }
 
     /// The sender's own reference for a field, returned with the field's findings; empty when it has none.
-    virtual std::string getPrivateKennnummer(const ZUBIdentifier& field) const;
+    virtual const std::string& getPrivateKennnummer(const ZUBIdentifier& field) const;
 
     /// Throws `PrivateKennnummerFehler` when the field has one already.
     void setPrivateKennnummer(const ZUBIdentifier& field, std::string kennnummer);

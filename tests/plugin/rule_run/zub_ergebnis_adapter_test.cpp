@@ -18,6 +18,19 @@ TEST_F(ErgebnisAdapter, NamesTheFieldAndItsPosition) {
     EXPECT_EQ(results.getHinweis(1), (ZubResultRecord{"", "/AVSE[0]/Rows[*]/asset[0]", "-5", "0", "-2"}));
 }
 
+TEST_F(ErgebnisAdapter, KeepsOneCopyOfTheTextsThatFindingsRepeat) {
+    const ZUBIdentifier field("/AVSE/Rows/asset", {1, 1});
+    const ZUBIdentifier other("/AVSE/Rows/asset", {1, 2});
+    declaration.setPrivateKennnummer(field, "mine");
+    declaration.setPrivateKennnummer(other, "yours");
+    ZubErgebnisAdapter adapter(parameters, declaration, meta, results);
+    for (const ZUBIdentifier& reported : {field, other, field}) {
+        adapter.addHinweis("Rule", "1", reported, "Text");
+    }
+    EXPECT_EQ(results.getHinweis(1).privateKennnummer.view(), "yours");
+    test::expectSharedTexts(results.getHinweis(0), results.getHinweis(2));
+}
+
 TEST_F(ErgebnisAdapter, CountsErrorsByKindAndAllowsTestNumbersInATestCase) {
     const ZUBIdentifier field("/EUER/Main/amount", {1, 1});
     parameters.testCase = true;

@@ -35,6 +35,7 @@ TEST_F(BlockChecks, ReportEachFieldWithAnUnreadableSubArea) {
     EXPECT_EQ(results.getFehler(0),
               (ZubResultRecord{"T1", "asset", "2", "1", "%1", "mine", "formalePruefung", "keinUsbAngegeben",
                                "Für das Feld '$asset/1.2@%1$' wurde kein oder ein ungültiger USB angegeben."}));
+    test::expectSharedTexts(results.getFehler(0), results.getFehler(1));
 }
 
 TEST(CheckErklEmpfaenger, WantsTheKnownTaxOfficeOfTheTaxNumber) {

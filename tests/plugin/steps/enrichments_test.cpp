@@ -101,13 +101,14 @@ TEST_F(Enrichments, FillTheFormESt1AAndCutTheKeyBetweenCharacters) {
 }
 
 TEST_F(Enrichments, AddressTheRequestToTheStateOfItsTaxOffice) {
-    const auto recipient = [&](const char* id) {
+    const auto recipient = [&](const char* id, const char* office = " 9198 ") {
         declaration.setEmpfaengerId(id);
-        declaration.setEmpfaenger(" 9198 ");
+        declaration.setEmpfaenger(office);
         run(AnreichernEmpfaenger());
         return parameters.recipientKind + ':' + parameters.recipient;
     };
     EXPECT_EQ(recipient(" F"), "L:BY");
+    EXPECT_EQ(recipient("F", "+09198"), "L:BY");
     EXPECT_EQ(recipient("L"), "L:9198");
     request.nutzdaten.reset();
     EXPECT_EQ(run(AnreichernEmpfaenger()), InternalFailure);

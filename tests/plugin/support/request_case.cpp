@@ -47,6 +47,12 @@ Texts listFields(const zub2::ZUBDaten& block) {
     return lines;
 }
 
+void expectSharedTexts(const zub2::ZubResultRecord& a, const zub2::ZubResultRecord& b) {
+    const auto address = [](const zub2::SharedText& text) -> const void* { return text.view().data(); };
+    EXPECT_EQ(address(a.nutzdatenticket), address(b.nutzdatenticket));
+    EXPECT_EQ(address(a.privateKennnummer), address(b.privateKennnummer));
+}
+
 std::string withoutLayout(std::string xml) {
     std::erase_if(xml, [](char byte) { return byte == '\r' || byte == '\n' || byte == '\t'; });
     return xml;

@@ -54,6 +54,9 @@ class RequestTest : public testing::Test, public Case {};
 /// Each value of a block as "path instance.row@sub-area=value".
 Texts listFields(const zub2::ZUBDaten& block);
 
+/// Expects that two records hold their ticket and their Kennnummer in the same memory.
+void expectSharedTexts(const zub2::ZubResultRecord& a, const zub2::ZubResultRecord& b);
+
 /// The text without the line breaks and tabs that indent written XML.
 std::string withoutLayout(std::string xml);
 
