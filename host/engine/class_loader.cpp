@@ -1,7 +1,7 @@
 #include "host/engine/class_loader.h"
 
 #include "host/engine/expansion.h"
-#include "host/engine/number_text.h"
+#include "host/services/number_text.h"
 #include "sdk/print/predicate.h"
 
 namespace kalvo::host::engine {

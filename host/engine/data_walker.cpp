@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/engine/number_text.h"
+#include "host/services/number_text.h"
 #include "sdk/print/variable_names.h"
 
 namespace kalvo::host::engine {

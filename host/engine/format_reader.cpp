@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "host/engine/number_text.h"
+#include "host/services/number_text.h"
 
 namespace kalvo::host::engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <limits>
 
-#include "host/engine/number_text.h"
+#include "host/services/number_text.h"
 
 namespace kalvo::host::engine {
 namespace {

@@ -56,9 +56,7 @@ private:
     bool isSuccessDetailsA() const override { return options_.successDetails; }
     bool isSuccessDetailsB() const override { return options_.successDetails; }
     std::string getTestMarker() const override { return options_.testMarker; }
-    bool isTestCase() const override {
-        return !options_.testMarker.empty() && options_.testMarker != "0" && options_.testMarker != "000000000";
-    }
+    bool isTestCase() const override { return plugin2::iface::marksTestCase(options_.testMarker); }
     bool isPdfPrint() const override { return !options_.pdfFileName.empty(); }
     std::string getPdfFileName() const override { return options_.pdfFileName; }
     bool isPreviewPrint() const override { return options_.preview; }

@@ -1,9 +1,9 @@
 #include "host/services/settings.h"
 
-#include <charconv>
 #include <sstream>
 #include <stdexcept>
 
+#include "host/services/number_text.h"
 #include "sdk/plugin/setting_keys.h"
 
 namespace kalvo::host {
@@ -14,12 +14,11 @@ void parse(const std::string&, const std::string& text, std::string& value) {
 }
 
 void parse(const std::string& key, const std::string& text, int& value) {
-    const char* end = text.data() + text.size();
-    int number = 0;
-    if (const auto result = std::from_chars(text.data(), end, number); result.ec != std::errc() || result.ptr != end) {
+    const std::optional<int> number = parseNumber<int>(text);
+    if (!number) {
         throw std::invalid_argument("the setting " + key + " takes a whole number, not \"" + text + "\"");
     }
-    value = number;
+    value = *number;
 }
 
 void parse(const std::string& key, const std::string& text, bool& value) {

@@ -25,6 +25,11 @@ public:
     virtual const std::string& getNutzdatenTicket() const = 0;
 };
 
+/// Whether a request with this test marker is a test case.
+constexpr bool marksTestCase(std::string_view testMarker) {
+    return !testMarker.empty() && testMarker != "0" && testMarker != "000000000";
+}
+
 /// The parameters of one request.
 class KALVO_SDK_API IVorgangParameter {
 public:
@@ -52,7 +57,7 @@ public:
     virtual bool isSuccessDetailsA() const = 0;
     virtual bool isSuccessDetailsB() const = 0;
 
-    /// The marker shown on the printout of a test case; "", "0" and "000000000" mark none.
+    /// The marker shown on the printout of a test case; see `marksTestCase`.
     virtual std::string getTestMarker() const = 0;
 
     /// A test case may use test identification numbers and a test date. Must agree with `getTestMarker`.

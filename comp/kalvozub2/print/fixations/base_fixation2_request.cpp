@@ -65,7 +65,7 @@ void BaseFixation2::exportTestcase(const DataSetServiceKalvoDataImpl& service, S
     logDebug("Testmerker: ", marker);
     logDebug("Hersteller: ", request.getManufacturerId());
 
-    const bool isTestCase = !marker.empty() && marker != "0" && marker != "000000000";
+    const bool isTestCase = plugin2::iface::marksTestCase(marker);
     logDebug(isTestCase ? "Steuerfall ist ein Testfall" : "Steuerfall ist kein Testfall");
     exports.setStringVariable("export.steuerfall.istTestfall", isTestCase ? "ja" : "nein");
 }

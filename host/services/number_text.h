@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace kalvo::host::engine {
+namespace kalvo::host {
 
 /// The number that the whole text spells, or nothing. `options` are those of `std::from_chars`.
 template <typename Number, typename... Options>
@@ -15,4 +15,4 @@ std::optional<Number> parseNumber(std::string_view text, Options... options) {
     return result.ec == std::errc{} && result.ptr == end ? std::optional(number) : std::nullopt;
 }
 
-}  // namespace kalvo::host::engine
+}  // namespace kalvo::host
