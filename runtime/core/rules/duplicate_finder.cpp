@@ -10,6 +10,11 @@ bool mayBeEqual(const std::string& a, const std::string& b) {
     return a.empty() || b.empty() || a == b;
 }
 
+/// Equal numbers share their key. The fraction text alone would keep the denominator of a zero, "0/100" for "0,00".
+std::string keyOf(const RationalNumber& number) {
+    return number.sign() == 0 && !number.isInvalid() ? "0" : number.toFractionString();
+}
+
 }  // namespace
 
 DuplicateFinder::DuplicateFinder(const RuntimeController& controller, TemplateList textFields,
@@ -48,7 +53,7 @@ std::optional<DuplicateFinder::Combination> DuplicateFinder::combinationAt(const
             return std::nullopt;
         }
         const bool isNumber = combination.size() >= textFieldCount_ && !reading.text.empty();
-        combination.push_back(isNumber ? reading.number().toFractionString() : std::string(reading.text));
+        combination.push_back(isNumber ? keyOf(reading.number()) : std::string(reading.text));
     }
     return std::ranges::all_of(combination, &std::string::empty) ? std::nullopt : std::optional(std::move(combination));
 }

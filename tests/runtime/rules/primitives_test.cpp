@@ -221,5 +221,22 @@ TEST_F(Primitives, DuplicatesAreSoughtWithinTheBoundsAroundAPosition) {
     });
 }
 
+TEST_F(Primitives, DuplicatesAreNumbersOfEqualValue) {
+    const struct {
+        const char* first;
+        const char* second;
+        const char* answers;
+    } cases[] = {{"0", "0,00", "00"}, {"0,0", "-0", "00"}, {"1,5", "1,50", "00"}, {"0", "0,01", "22"}};
+    for (const auto& [first, second, answers] : cases) {
+        run.checkAll({{"label", first, {1, 1}}, {"label", second, {1, 2}}}, [&](Controller& controller) {
+            DuplicateFinder finder(controller, {}, run.fields({"label@-2@1@e"}),
+                                   {{currentIndex, currentIndex}, {1, 1}, {1, 9}});
+            EXPECT_EQ(digits({finder.occursElsewhere(at(noLevel, 1, 1)), finder.occursElsewhere(at(noLevel, 1, 2))}),
+                      answers)
+                << first << " " << second;
+        });
+    }
+}
+
 }  // namespace
 }  // namespace durvanrules_39_0::test
