@@ -11,12 +11,16 @@
 namespace kalvo::util::xml {
 namespace {
 
-/// The parser's offsets begin behind the byte order mark.
+/// The parser's offsets begin behind the byte order mark. That of UTF-32 LE begins with that of UTF-16 LE.
 std::size_t byteOrderMarkLength(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) {
-        return 3;
+    using namespace std::string_view_literals;
+    for (const std::string_view mark :
+         {"\0\0\xFE\xFF"sv, "\xFF\xFE\0\0"sv, "\xEF\xBB\xBF"sv, "\xFE\xFF"sv, "\xFF\xFE"sv}) {
+        if (text.starts_with(mark)) {
+            return mark.size();
+        }
     }
-    return text.starts_with("\xFE\xFF") || text.starts_with("\xFF\xFE") ? 2 : 0;
+    return 0;
 }
 
 }  // namespace

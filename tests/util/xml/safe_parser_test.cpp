@@ -146,6 +146,8 @@ TEST(SafeParser, CountsTheByteOrderMarkInItsOffsets) {
         {"\xEF\xBB\xBF<r></r>", 6},
         {"\xEF\xBB\xBF<?xml version='1.0'?><r></r>", 27},
         {"\xFF\xFE<\0r\0>\0<\0/\0r\0>\0"sv, 8},
+        {"\0\0\xFE\xFF\0\0\0<\0\0\0r\0\0\0>\0\0\0<\0\0\0/\0\0\0r\0\0\0>"sv, 16},
+        {"\xFF\xFE\0\0<\0\0\0r\0\0\0>\0\0\0<\0\0\0/\0\0\0r\0\0\0>\0\0\0"sv, 16},
     };
     for (const auto& [text, offset] : cases) {
         Recorder recorder;
