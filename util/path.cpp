@@ -112,6 +112,10 @@ Path Path::canonical() const {
         throw KalvoException(KalvoException::fileAccessFailure,
                              "Der Dateipfad von \"" + text_ + "\" konnte nicht kanonisiert werden");
     }
+    // Normalising "a/." or "a/.." leaves a separator at the end, which would make the path its own parent.
+    while (full.size() > 1 && full.back() == separator) {
+        full.pop_back();
+    }
     return full;
 }
 

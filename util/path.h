@@ -60,8 +60,9 @@ public:
     /// Puts `extension`, with or without its dot, in place of the present one; an empty one removes it.
     Path& replaceExtension(const Path& extension);
 
-    /// The absolute path without "." and ".."; it need not exist, and links are not followed. The empty path gives
-    /// the current directory. Throws `KalvoException` when there is no such form.
+    /// The absolute path without "." and "..", and without a separator at the end unless it is the root; it need not
+    /// exist, and links are not followed. The empty path gives the current directory. Throws `KalvoException` when
+    /// there is no such form.
     Path canonical() const;
 
 private:

@@ -64,6 +64,16 @@ TEST(Path, ReplacesTheExtension) {
 TEST(Path, CanonicalFormNeedsNoFile) {
     EXPECT_EQ(Path().canonical(), std::filesystem::current_path().string());
     EXPECT_EQ(Path("missing/.././a").canonical(), Path(DirectoryKind::Current) / "a");
+    const Path current(DirectoryKind::Current);
+    for (const auto& [path, full] : {std::pair<Path, Path>{".", current},
+                                     {"..", current.parentPath()},
+                                     {"a/b/..", current / "a"},
+                                     {"a//", current / "a"},
+                                     {"/.", "/"},
+                                     {"/..", "/"}}) {
+        EXPECT_EQ(path.canonical(), full) << path;
+    }
+    EXPECT_EQ(Path(".").canonical().parentPath(), current.parentPath());
     const std::string tooLong(40'000, 'a');
     EXPECT_THAT([&] { Path(tooLong).canonical(); },
                 throwsWith(610001053, "Der Dateipfad von \"" + tooLong + "\" konnte nicht kanonisiert werden"));
