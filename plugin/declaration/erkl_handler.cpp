@@ -1,7 +1,5 @@
 #include "plugin/declaration/erkl_handler.h"
 
-#include <algorithm>
-
 #include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 
@@ -16,14 +14,18 @@ using util::toUtf8;
 constexpr std::u16string_view teleNummerElement = u"TeleNummer";
 constexpr std::size_t fieldsPerProgressReport = 128;
 
-/// The beginning of an unreadable sub-area. Each field inside keeps a copy, so a long one would multiply.
+/// An unreadable sub-area as its findings quote it. Each field inside keeps a copy, so a long one would multiply: it
+/// keeps its first 64 bytes, or the whole characters among them, and an ellipsis shows the cut.
 std::string quotable(const std::string& usb) {
     constexpr std::size_t mostBytes = 64;
-    std::size_t end = std::min(usb.size(), mostBytes);
+    if (usb.size() <= mostBytes) {
+        return usb;
+    }
+    std::size_t end = mostBytes;
     while (end > 0 && util::isContinuationByte(usb[end])) {
         --end;
     }
-    return usb.substr(0, end);
+    return usb.substr(0, end) + "…";
 }
 
 }  // namespace

@@ -56,6 +56,14 @@ TEST_F(Processing, AFindingNamesThePartnerRowAndAliasAsTheDocumentGaveThem) {
     EXPECT_THAT(textsOf("PrivateKennnummer", formal.document), ElementsAre("mine"));
 }
 
+TEST_F(Processing, AFindingShowsWhereItCutALongUnreadableSubArea) {
+    const std::string kept(64, '7');
+    const Answer answer = check(withFields(small, partner(kept + "77", field("6500001", "Beteiligter"))));
+    EXPECT_EQ(answer.code, ErrorsFound);
+    EXPECT_THAT(textsOf("Untersachbereich", answer.document), ElementsAre(kept + "…"));
+    EXPECT_THAT(textsOf("Text", answer.document), ElementsAre(HasSubstr("@" + kept + "…$'")));
+}
+
 TEST_F(Processing, FlagsAndLimitsChooseWhatIsListedButLimitsDoNotChangeTheCode) {
     EXPECT_EQ(check(withHint).code, HintsFound);
     EXPECT_EQ(check(withHint, {.hintsWanted = false}).code, Success);

@@ -130,8 +130,16 @@ TEST_F(Reader, SetsAsideFieldsWhoseSubAreaIsUnreadable) {
 
 TEST_F(Reader, KeepsOnlyTheBeginningOfALongUnreadableSubArea) {
     const std::string beginning(63, 'x');
-    const ZUBErklDaten& read = accept(Form::Zds, erklaerung("<Usb nr='" + beginning + "üxx'>" + zdsFeld + "/></Usb>"));
-    EXPECT_THAT(read.getNotParsableUntersachbereiche(), ElementsAre(testing::Pair(testing::_, beginning)));
+    const std::pair<std::string, std::string> cases[] = {
+        {beginning + "üxx", beginning + "…"},
+        {beginning + "xy", beginning + "x…"},
+        {beginning + "x", beginning + "x"},
+        {beginning.substr(1) + "ü", beginning.substr(1) + "ü"},
+    };
+    for (const auto& [usb, kept] : cases) {
+        const ZUBErklDaten& read = accept(Form::Zds, erklaerung("<Usb nr='" + usb + "'>" + zdsFeld + "/></Usb>"));
+        EXPECT_THAT(read.getNotParsableUntersachbereiche(), ElementsAre(testing::Pair(testing::_, kept)));
+    }
 }
 
 TEST_F(Reader, TakesTheInstanceOfAnNdsFieldFromItsVordruckAndTheSubAreaFromItsKz) {
