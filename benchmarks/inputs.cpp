@@ -45,4 +45,16 @@ std::string writeDeclaration(int partners, int firstRow, int lastRow) {
     return path;
 }
 
+std::string defaultAttributesDocument(int elements) {
+    std::string declarations;
+    for (int attribute = 1; attribute <= 99; ++attribute) {
+        declarations += " a" + std::to_string(attribute) + " CDATA 'v'";
+    }
+    std::string text = "<!DOCTYPE r [<!ATTLIST x" + declarations + ">]>\n<r>\n";
+    for (int element = 1; element <= elements; ++element) {
+        text += "<x>" + std::to_string(element) + "</x>\n";
+    }
+    return text + "</r>\n";
+}
+
 }  // namespace kalvo::benchmarks

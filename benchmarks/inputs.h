@@ -8,4 +8,8 @@ namespace kalvo::benchmarks {
 /// the annex AVSE. Gives the path of the file, which lies in the build folder.
 std::string writeDeclaration(int partners, int firstRow, int lastRow);
 
+/// A flat document of `elements` children of the root, each holding its number, to which the document type gives 99
+/// attributes with defaults. About 14 bytes for each element.
+std::string defaultAttributesDocument(int elements);
+
 }  // namespace kalvo::benchmarks

@@ -16,11 +16,13 @@
 #include "benchmarks/inputs.h"
 #include "tests/end_to_end/support/documents.h"
 #include "tests/end_to_end/support/loaded_plugin.h"
+#include "util/xml/xml_reader.h"
 
 namespace kalvo::benchmarks {
 namespace {
 
 constexpr const char* peakMemory = "peak MiB";
+constexpr const char* throughput = "MB";  // Shown per second.
 
 struct Ratio {
     const char* title;
@@ -35,6 +37,7 @@ constexpr Ratio ratios[] = {
     {"sparse: one asset in row 99 / in row 1", "check/row99", "check/row1", 2},
     {"small: check / floor", "check/small", "floor/small", 1.5},
     {"small, warm: read and process / floor", "warm/check", "warm/floor", 4},
+    {"attributes: parseXml / floor", "attributes/parseXml", "attributes/floor", 1.5},
     {"write: 200 / 50 partners", "write/200x99", "write/50x99", 4.4},
     {"print: 200 / 50 partners", "print/200x99", "print/50x99", 4.4},
 };
@@ -81,6 +84,31 @@ void addProcess(const std::string& name, const std::vector<std::string>& command
     });
 }
 
+/// A parse of `text` in this process, with its speed.
+template <typename Parse>
+void addParse(const std::string& name, const std::string& text, Parse parse) {
+    const double megabytes = static_cast<double>(text.size()) / 1e6;
+    add(name, [text, parse, megabytes](benchmark::State& state) {
+        state.counters[throughput] = benchmark::Counter(megabytes, benchmark::Counter::kIsIterationInvariantRate);
+        return parse(text);
+    });
+}
+
+/// Attributes that the query cannot name, which should cost little more than the parser's own work on them.
+void addAttributeBenchmarks() {
+    constexpr int elements = 150'000;
+    const std::string text = defaultAttributesDocument(elements);
+    addParse("attributes/floor", text, [](const std::string& document) {
+        bareParse(document);
+        return true;
+    });
+    addParse("attributes/parseXml", text, [](const std::string& document) {
+        const util::xml::XmlResultSet result =
+            util::xml::parseXml(document, util::xml::XmlQueryNode::rootAround("/r/x"));
+        return !result.hasError() && result.getValueCount(0) == elements;
+    });
+}
+
 void addBenchmarks(const host::LoadedPlugin& host) {
     for (const auto& [name, file] : {std::pair{std::string("small"), host::examplePath("small.xml")},
                                      std::pair{std::string("500x99"), writeDeclaration(500, 1, 99)}}) {
@@ -104,6 +132,7 @@ void addBenchmarks(const host::LoadedPlugin& host) {
         return true;
     });
     add("warm/check", [small, &host](benchmark::State&) { return host.check(small).code == HostResultCode::Success; });
+    addAttributeBenchmarks();
 }
 
 /// Shows only the medians of the repetitions, and keeps them for the ratios.

@@ -35,6 +35,12 @@ bool ValueCollector::QueryMatchNode::hasLimitsThroughout() const {
            std::ranges::all_of(children, &QueryMatchNode::hasLimitsThroughout);
 }
 
+// A path matches an attribute only when it ends in an attribute step, or in a descendant step as "/r//" does.
+bool ValueCollector::QueryMatchNode::canMatchAttributes() const {
+    const bool ownPathCan = !path.isEmpty() && path.steps().back().kind != StepKind::Element;
+    return ownPathCan || std::ranges::any_of(children, &QueryMatchNode::canMatchAttributes);
+}
+
 // The pointer stays valid while rows are added: that moves the rows, but not the records in them.
 XmlValueRecord& ValueCollector::QueryMatchNode::ensureRecord() {
     if (record == nullptr) {
@@ -64,13 +70,14 @@ ValueCollector::ValueCollector(std::string_view text, const XmlQueryNode& query,
     : attributeOuterSpan_(text.substr(0, 0)),
       stopPath_(stopPath),
       root_(query, XmlPath(), nullptr, 0),
-      stopWhenAllFound_(root_.hasLimitsThroughout()) {
+      stopWhenAllFound_(root_.hasLimitsThroughout()),
+      wantsAttributes_(root_.canMatchAttributes()) {
     root_.record = &rootRecord_;
 }
 
 bool ValueCollector::elementStarted(const XmlPath& path) {
     done_ = matchesFully(stopPath_, path);
-    return !done_;
+    return wantsAttributes_ && !done_;
 }
 
 void ValueCollector::attributeFound(const XmlPath& path, ValueSpan value, const NamespaceMap& namespaces) {

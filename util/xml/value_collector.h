@@ -20,6 +20,7 @@ public:
     ValueCollector(const ValueCollector&) = delete;
     ValueCollector& operator=(const ValueCollector&) = delete;
 
+    /// Wants the attributes only when some path of the query can match one.
     bool elementStarted(const XmlPath& path) override;
     void attributeFound(const XmlPath& path, ValueSpan value, const NamespaceMap& namespaces) override;
     void elementEnded(const XmlPath& path, ValueSpan content, ValueSpan markup,
@@ -38,6 +39,7 @@ private:
         bool isFull() const { return kept >= limit; }
         bool allLimitsReached() const;
         bool hasLimitsThroughout() const;
+        bool canMatchAttributes() const;  ///< Whether this node's path, or one below it, can.
         XmlValueRecord& ensureRecord();
         void endOccurrence();
 
@@ -68,6 +70,7 @@ private:
     XmlValueRecord rootRecord_;
     QueryMatchNode root_;
     bool stopWhenAllFound_;
+    bool wantsAttributes_;
     bool done_ = false;
 };
 

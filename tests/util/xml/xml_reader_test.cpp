@@ -111,6 +111,26 @@ TEST(XmlReader, StopsOnceAllLimitsAreReached) {
     EXPECT_THAT(rowsOf(unlimited), ElementsAre("1|", "2|"));
 }
 
+TEST(XmlReader, FindsAttributesOnlyForPathsThatNameThem) {
+    // x[1] sets a and e and takes d from the document type, x[2] takes d and e, x[3] sets a and takes d and e.
+    const char* const text =
+        "<!DOCTYPE r [<!ATTLIST x d CDATA 'default' e CDATA 'default'>]>"
+        "<r><x a='1' e='2'>A</x><x>B</x><x a='3'>C</x></r>";
+    const std::tuple<const char*, const char*, std::vector<ValueSpan>> cases[] = {
+        {"/r/x", "", {"A", "B", "C"}},
+        {"/r/x", "/r/x[3]", {"A", "B"}},
+        {"//@a", "", {"1", "3"}},
+        {"/r/x/@d", "", {"", "", ""}},
+        {"/r//", "", {"1", "2", "", "A", "", "", "B", "3", "", "", "C"}},
+    };
+    for (const auto& [path, stopPath, values] : cases) {
+        EXPECT_EQ(parseXml(text, query({node(path, all)}), stopPath).getRawValues(0), values) << path;
+    }
+    const XmlResultSet nested = parseXml(text, query({node("/r/x", all, {node("@e", 1), node("@a", 1)})}));
+    EXPECT_THAT(rowsOf(nested), ElementsAre("2|1", "|", "|3"));
+    EXPECT_EQ(nested.getRecords(0)[1].getValueCount("@e"), 1U);
+}
+
 TEST(XmlReader, ContinuesAStoppedParse) {
     const char* const text =
         "<?xml version='1.0' encoding='UTF-8'?><r xmlns:p='u'><x>1</x><stop a='unread'><x a='A'>2</x></stop><x>3</x></r>";
