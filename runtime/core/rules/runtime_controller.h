@@ -40,14 +40,18 @@ public:
     /// Where the condition is false, the walk goes straight to the next row or sub-area in which one of the fields
     /// that it has just read is stored, so its cost follows the values present and not the size of the space. That is
     /// exact provided that the position reaches the condition's answer only through this controller's primitives.
+    /// A test can have it take every position instead, to compare the two walks; see `plainWalk_`.
     template <typename Condition, typename Action>
     void forEachPositionWhere(const IterationRange& range, Condition&& condition, Action&& action) const {
         Lookahead& lookahead = reader_.getLookahead();
         lookahead = {};
+        const bool plainWalk = plainWalk_;
         for (IterationRangeIterator walk = range.begin(); walk.hasNext();) {
             const IterationState& position = walk.current();
             if (condition(position)) {
                 action(position);
+                lookahead.stop();
+            } else if (plainWalk) {
                 lookahead.stop();
             }
             if (walk.skipAhead(lookahead.row, lookahead.subArea)) {
@@ -144,6 +148,14 @@ protected:
     void setLevelMask(LevelMask mask) { reader_.setLevelMask(std::move(mask)); }
 
 private:
+    /// The only way to `plainWalk_`. Only the tests define it, so neither a host nor the plug-in's own code can reach
+    /// the switch.
+    friend struct PlainWalkForTests;
+
+    /// When set, every walk takes each position in turn, as if no read told it how far it could move on. It starts
+    /// false without any work at load time and is read once for each walk; a test may flip it only while no check runs.
+    static constinit inline bool plainWalk_ = false;
+
     Index resolveInstance(std::string_view formPart, Index instance, const IterationState& position,
                           const RtIdentifierTemplate& keySource) const;
 
