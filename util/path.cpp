@@ -112,11 +112,8 @@ Path Path::canonical() const {
         throw KalvoException(KalvoException::fileAccessFailure,
                              "Der Dateipfad von \"" + text_ + "\" konnte nicht kanonisiert werden");
     }
-    // Normalising "a/." or "a/.." leaves a separator at the end, which would make the path its own parent.
-    while (full.size() > 1 && full.back() == separator) {
-        full.pop_back();
-    }
-    return full;
+    // Normalising "a/." or "a/.." leaves one separator at the end, which would make the path its own parent.
+    return Path(std::move(full)).removeTrailingSeparator();
 }
 
 Path operator+(Path path, const Path& other) {
